@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnevo {
+
+// Conversion between the UTF-8 held in memory and the GBK of plan files.
+//
+// Nothing is ever dropped silently: a byte sequence that is not GBK becomes U+FFFD (one per
+// bad byte) and a character with no GBK form becomes '?', and the result says how many
+// replacements were made so the caller can warn or refuse.
+struct CTextConversion {
+    std::string text;
+    size_t replaced = 0;
+    bool Exact() const { return replaced == 0; }
+};
+
+CTextConversion GbkToUtf8(std::string_view gbk);
+CTextConversion Utf8ToGbk(std::string_view utf8);
+
+// UTF-16LE bytes (the wide text form some writers produce) to UTF-8; unpaired surrogates
+// become U+FFFD and count as replaced.
+CTextConversion Utf16LeToUtf8(std::string_view utf16le);
+
+}  // namespace tarnevo
