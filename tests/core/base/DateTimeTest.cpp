@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CivilCase{36585.0, 2000, 2, 29, 0, 0, 0, 2},
                       CivilCase{-657434.0, 100, 1, 1, 0, 0, 0, 5},
                       CivilCase{2958465.0 + 86399.0 / 86400.0, 9999, 12, 31, 23, 59, 59, 5},
-                      CivilCase{45000.5, 2023, 3, 15, 12, 0, 0, 3}));
+                      CivilCase{45000.5, 2023, 3, 15, 12, 0, 0, 3}),
+    [](const ::testing::TestParamInfo<CivilCase>& info) {
+        const CivilCase& c = info.param;
+        return "Y" + std::to_string(c.year) + "M" + std::to_string(c.month) + "D" +
+               std::to_string(c.day) + "H" + std::to_string(c.hour);
+    });
 
 TEST(DateTime, NoDateIsYear100AndValid) {
     CDateTime none = CDateTime::NoDate();
