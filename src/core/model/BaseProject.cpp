@@ -1,0 +1,219 @@
+#include "model/BaseProject.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "base/DateFormat.h"
+#include "model/ChildProject.h"
+#include "model/DocumentBase.h"
+#include "model/MainProject.h"
+#include "model/ModelMessages.h"
+#include "model/RelationType.h"
+
+namespace tarnevo {
+
+CBaseProject::CBaseProject() = default;
+
+CBaseProject::~CBaseProject() = default;
+
+CWork* CBaseProject::FindWork(const std::string& code) const {
+    auto it = workMap.find(code);
+    return it == workMap.end() ? nullptr : it->second.get();
+}
+
+std::string CBaseProject::NextWorkCode(bool advance) {
+    // Numeric codes lead the map in value order, so one walk finds the smallest number below
+    // `nextCode` that no work uses.
+    long long expected = 1;
+    for (const auto& entry : workMap) {
+        const std::string& code = entry.first;
+        if (expected >= nextCode || !CWorkCodeLess::IsNumber(code) || code.size() > 10) break;
+        if (code.size() > 1 && code.front() == '0') continue;  // "007" is not how 7 is written
+        long long value = 0;
+        for (char c : code) value = value * 10 + (c - '0');
+        if (value == expected)
+            ++expected;
+        else if (value > expected)
+            break;
+    }
+    if (expected < nextCode) return IntToText(expected);
+    std::string code = IntToText(nextCode);
+    // The step is never stored; a step below 1 would hand out the same code for ever.
+    if (advance) nextCode += planInfo.codeStep > 0 ? planInfo.codeStep : 1;
+    return code;
+}
+
+bool CBaseProject::SortWorks() {
+    works.clear();
+    works.reserve(workMap.size());
+    enum : char { Unseen = 0, OnPath = 1, Placed = 2 };
+    std::unordered_map<const CWork*, char> state;
+    state.reserve(workMap.size() * 2);
+    struct CFrame {
+        CWork* work;
+        size_t next;
+    };
+    // An explicit path stack: long chains of works must not exhaust the call stack.
+    std::vector<CFrame> path;
+    bool acyclic = true;
+    for (auto& entry : workMap) {
+        CWork* root = entry.second.get();
+        char& rootState = state[root];
+        if (rootState == Placed) continue;
+        rootState = OnPath;
+        path.push_back({root, 0});
+        while (acyclic && !path.empty()) {
+            CFrame& top = path.back();
+            if (top.next < top.work->predecessors.size()) {
+                CWork* predecessor = top.work->predecessors[top.next++]->work;
+                if (!predecessor) continue;
+                char& s = state[predecessor];
+                if (s == Placed) continue;
+                if (s == OnPath) {
+                    acyclic = false;
+                    break;
+                }
+                s = OnPath;
+                path.push_back({predecessor, 0});
+            } else {
+                CWork* work = top.work;
+                path.pop_back();
+                works.push_back(work);
+                state[work] = Placed;
+                if (CChildProject* child = work->AsChildProject())
+                    acyclic = child->network.SortWorks();
+            }
+        }
+        if (!acyclic) break;
+    }
+    return acyclic;
+}
+
+void CBaseProject::FlattenWorks(std::vector<CWork*>& list) const {
+    for (CWork* work : works) {
+        const CChildProject* child = work->AsChildProject();
+        if (child && child->expanded)
+            child->network.FlattenWorks(list);
+        else
+            list.push_back(work);
+    }
+}
+
+bool CBaseProject::IsReachable(const std::string& code, const CWork& work) const {
+    // A visited set keeps the search linear also where many paths meet.
+    std::unordered_set<const CWork*> visited{&work};
+    std::vector<const CWork*> stack{&work};
+    while (!stack.empty()) {
+        const CWork* current = stack.back();
+        stack.pop_back();
+        for (const auto& entry : current->successors) {
+            const CWork* next = entry->work;
+            if (!next || !visited.insert(next).second) continue;
+            if (next->code == code) return true;
+            stack.push_back(next);
+        }
+    }
+    return false;
+}
+
+bool CBaseProject::ValidateRelation(const CWork* predecessor, const CWork* successor,
+                                    int32_t type) {
+    if (!predecessor || !successor) return false;
+    if (predecessor->AsChildProject() && (type == RelationType::SS || type == RelationType::SF)) {
+        GetUi().Message(kChildSuccessorTypeMessage);
+        return false;
+    }
+    if (successor->AsChildProject() && (type == RelationType::FF || type == RelationType::SF)) {
+        GetUi().Message(kChildPredecessorTypeMessage);
+        return false;
+    }
+    return predecessor != successor && !IsReachable(predecessor->code, *successor);
+}
+
+void CBaseProject::SetDocument(CDocumentBase* doc) {
+    document = doc;
+    for (auto& entry : workMap)
+        if (CChildProject* child = entry.second->AsChildProject()) child->network.SetDocument(doc);
+}
+
+void CBaseProject::SetMainProject(CMainProject* main) {
+    mainProject = main;
+    for (auto& entry : workMap)
+        if (CChildProject* child = entry.second->AsChildProject())
+            child->network.SetMainProject(main);
+}
+
+void CBaseProject::ResolveAfterLoad() {
+    ResolveLinesAndNodes();
+    for (auto& entry : workMap) {
+        CWork& work = *entry.second;
+        work.project = this;
+        for (auto& pre : work.predecessors) pre->work = FindWork(pre->code);
+        for (auto& pos : work.successors) pos->work = FindWork(pos->code);
+        // Inner networks are read with their owner and need the same wiring.
+        if (CChildProject* child = work.AsChildProject()) {
+            child->network.ownerWork = child;
+            child->network.ResolveAfterLoad();
+        }
+    }
+}
+
+Ui& CBaseProject::GetUi() { return document ? document->GetUi() : silentUi_; }
+
+void CBaseProject::EndChange(const CChangeSteps& steps) {
+    if (steps.sort) SortWorks();
+    // A change in a sub-network is calculated and refreshed on the main project.
+    CMainProject* main = mainProject;
+    if (steps.recalculate && main) main->Recalculate();
+    if (steps.arrowUpdate) {
+        if (steps.arrowEdits) steps.arrowEdits();
+        RebuildDummyLines();
+        if (ownerWork) MergeStartEndNodes();
+        if (main) main->RebuildDisplayNetwork();
+        if (steps.placeRows) steps.placeRows();
+    }
+    if (steps.refreshDerived && main) main->RefreshDerived();
+    if (document) {
+        document->SetModifiedFlag(true);
+        if (steps.refreshViews) document->UpdateAllViews();
+    }
+}
+
+// --- Arrow network: the arrow-network subsystem fills these ---
+
+void CBaseProject::ResolveLinesAndNodes() {}
+
+void CBaseProject::CreateWorkLine(CWork&) {}
+
+void CBaseProject::RemoveWorkLine(CWork&) {}
+
+void CBaseProject::ConnectRelation(CWork&, CWork&, int32_t) {}
+
+void CBaseProject::DisconnectRelation(CWork&, CWork&, int32_t) {}
+
+void CBaseProject::RebuildDummyLines() {}
+
+void CBaseProject::MergeStartEndNodes() {}
+
+void CBaseProject::PlaceNewLine(CWork&, int, int, int) {}
+
+int CBaseProject::LineRow(const CWork&) const { return -1; }
+
+bool CBaseProject::IsOnlyLineAtAnEnd(const CWork&) const { return true; }
+
+CNodeLinks CBaseProject::ParallelLinks(const CWork& work) const {
+    // Until the arrow network walks the nodes, the work's own finish-to-start neighbours are
+    // the lines that meet at its nodes.
+    CNodeLinks links;
+    links.date = work.timeInfo.earlyStart;
+    links.row = LineRow(work);
+    for (const auto& entry : work.predecessors)
+        if (entry->relationType == RelationType::FS) links.endingHere.push_back(*entry);
+    for (const auto& entry : work.successors)
+        if (entry->relationType == RelationType::FS) links.startingHere.push_back(*entry);
+    return links;
+}
+
+std::optional<CNodeLinks> CBaseProject::NodeLinks(int) const { return std::nullopt; }
+
+}  // namespace tarnevo

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ChangeSteps.h"
+#include "model/NodeLinks.h"
+#include "model/PlanInfo.h"
+#include "model/Work.h"
+#include "model/WorkCodeLess.h"
+#include "platform/Ui.h"
+#include "table/Code.h"
+
+namespace tarnevo {
+
+class CChildProject;
+class CDocumentBase;
+class CMainProject;
+
+// One network: the works of the main plan or of one sub-project, and the operations that edit
+// them. The network owns its works (in `workMap`) and codes; `works`, `document`,
+// `mainProject` and `ownerWork` refer without owning. Operations never throw: they refuse with
+// a message through the document's Ui and leave the plan as it was, and every change ends
+// through EndChange.
+class CBaseProject {
+public:
+    int32_t version = 1;
+    CDocumentBase* document = nullptr;
+    CMainProject* mainProject = nullptr;
+    CChildProject* ownerWork = nullptr;  // empty for the main project
+    CPlanInfo planInfo;
+    std::vector<CWork*> works;  // dependency order; rebuilt by SortWorks
+    std::map<std::string, std::unique_ptr<CWork>, CWorkCodeLess> workMap;
+    std::vector<std::unique_ptr<CCode>> codes;
+    int32_t reservedInt = 0;
+    int32_t nextCode = 1;  // not stored: 1 again after loading
+
+    CBaseProject();
+    virtual ~CBaseProject();
+    CBaseProject(const CBaseProject&) = delete;
+    CBaseProject& operator=(const CBaseProject&) = delete;
+
+    // --- Queries ---
+    CWork* FindWork(const std::string& code) const;
+    std::string NextWorkCode(bool advance);
+    // Rebuilds `works` so that every work follows its predecessors; false when there is a loop
+    // (then `works` is incomplete). Sub-networks are sorted too.
+    virtual bool SortWorks();
+    // Appends `works` in order, each expanded sub-project replaced by its own flattened works.
+    void FlattenWorks(std::vector<CWork*>& list) const;
+    // True when `code` names a work reachable from `work` along successor entries.
+    bool IsReachable(const std::string& code, const CWork& work) const;
+    // True when the relation may be added; shows the sub-project messages itself.
+    bool ValidateRelation(const CWork* predecessor, const CWork* successor, int32_t type);
+
+    // --- Changes ---
+    // A new work with the defaults, not yet in the network.
+    std::unique_ptr<CWork> CreateWork();
+    // Takes `work` when it succeeds; on a refusal the work is left with the caller.
+    bool InsertWork(std::unique_ptr<CWork>& work, int row = -1, int rowEnd = 0,
+                    int placement = 0);
+    CWork* AddNewWork(int row);
+    CWork* InsertWorkAfter(const std::string& code);
+    CWork* InsertWorkBefore(const std::string& code);
+    CWork* InsertParallelWork(const std::string& code);
+    CWork* AddWorkFromNode(int node, CSpan duration);
+    CWork* AddWorkToNode(int node, CSpan duration);
+    CWork* AddWorkBetweenNodes(int startNode, int endNode);
+    bool ModifyWork(CWork& work);
+    bool DeleteWork(const std::string& code, bool refresh);
+    void DeleteWorks(const std::vector<CWork*>& offered);
+    bool AddRelation(const std::string& predecessorCode, const std::string& successorCode,
+                     int32_t type, CSpan lag);
+    void DeleteRelation(const std::string& predecessorCode, const std::string& successorCode,
+                        bool refresh);
+    bool SetPredecessors(CWork& work, const CWork& edited);
+    bool SetSuccessors(CWork& work, const CWork& edited);
+
+    // --- Wiring after creation and loading ---
+    void SetDocument(CDocumentBase* doc);
+    void SetMainProject(CMainProject* main);
+    void ResolveAfterLoad();
+
+    // The document's Ui; a network without a document shows nothing and answers defaults.
+    Ui& GetUi();
+
+    // The one road every change ends through: SortWorks, Recalculate, the arrow-network
+    // update, RefreshDerived, then the modified flag and the refresh of all views.
+    void EndChange(const CChangeSteps& steps);
+
+protected:
+    // --- Arrow network (filled by the arrow-network subsystem; nothing to do without it) ---
+    // After loading: lines and nodes refer to this network and register with their nodes.
+    void ResolveLinesAndNodes();
+    // Creates the work's two nodes and its work line and sets its `lineIndex`.
+    void CreateWorkLine(CWork& work);
+    // Takes the work's line off its nodes, marks what is left empty, purges and renumbers.
+    void RemoveWorkLine(CWork& work);
+    // Joins or separates the nodes of two work lines for one relation.
+    void ConnectRelation(CWork& predecessor, CWork& successor, int32_t type);
+    void DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type);
+    // Rebuilds the dummy relation lines, removes marked nodes and lines and renumbers.
+    void RebuildDummyLines();
+    // A sub-network keeps one start node and one end node.
+    void MergeStartEndNodes();
+    // Gives a new line and its nodes the row that `placement` selects.
+    void PlaceNewLine(CWork& work, int row, int rowEnd, int placement);
+    // The row of the work's line; -1 while there is none.
+    int LineRow(const CWork& work) const;
+    // Whether the work's line is the only work line leaving its start node or entering its end
+    // node. Without an arrow network every work has nodes of its own, so it is.
+    bool IsOnlyLineAtAnEnd(const CWork& work) const;
+    // Neighbours of a parallel work: the lines ending at the work's start node and those
+    // starting at its end node.
+    CNodeLinks ParallelLinks(const CWork& work) const;
+    // The node's date, row and the lines at it; none when there is no such node.
+    std::optional<CNodeLinks> NodeLinks(int node) const;
+
+private:
+    // Shared half of the insert commands: the dialog in add mode, then `insert` to apply.
+    CWork* RunInsertCommand(std::unique_ptr<CWork> work,
+                            const std::function<bool(std::unique_ptr<CWork>&)>& insert);
+    CWork* InsertAtNodes(std::optional<CNodeLinks> from, std::optional<CNodeLinks> to,
+                         std::optional<CSpan> duration);
+    template <class Side>
+    bool SetRelationList(CWork& work, const CWork& edited);
+    // Walks from this network down through sub-project works.
+    CWork* FindByPath(const std::vector<std::string>& path);
+    std::vector<std::string> PathOf(const CWork& work) const;
+
+    CSilentUi silentUi_;
+};
+
+}  // namespace tarnevo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/BaseProject.h"
+#include "model/Work.h"
+
+namespace tarnevo {
+
+// A work that stands for a whole network of its own, which it owns.
+class CChildProject : public CWork {
+public:
+    int32_t version = 1;  // the sub-project record's own version, beside the work's
+    CBaseProject network;  // its `ownerWork` is this work
+    std::string sourcePath;  // the plan file merged as this sub-project; empty when promoted
+    int32_t expanded = 0;    // 1 when the inner works are shown in place of this work
+
+    CChildProject() { network.ownerWork = this; }
+
+    CChildProject* AsChildProject() override { return this; }
+    const CChildProject* AsChildProject() const override { return this; }
+};
+
+}  // namespace tarnevo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Ui.h"
+
+namespace tarnevo {
+
+class CWork;
+
+// The face of the document that the model sees: the user interface to talk through, the
+// modified flag and the refresh of every view. The document derives from it.
+class CDocumentBase {
+public:
+    virtual ~CDocumentBase() = default;
+
+    virtual Ui& GetUi() = 0;
+    virtual void SetModifiedFlag(bool modified = true) = 0;
+    // Every view recomputes its layout from the model and redraws; no hint is passed.
+    virtual void UpdateAllViews() = 0;
+
+    // The bar-chart row document follows the works: told of every inserted work and of every
+    // work about to be destroyed (the work is still whole when it hears of it).
+    virtual void WorkInserted(CWork&) {}
+    virtual void WorkRemoving(CWork&) {}
+};
+
+}  // namespace tarnevo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "model/BaseProject.h"
+
+namespace tarnevo {
+
+// The root network of a document. It refers to itself as `mainProject` and keeps the lists
+// derived from the whole plan, which are rebuilt after every change and never stored.
+class CMainProject : public CBaseProject {
+public:
+    std::vector<CWork*> displayWorks;  // the flattened work list
+
+    CMainProject();
+
+    // The network time calculation of the whole plan (filled by the scheduling subsystem).
+    void Recalculate();
+    // Rebuilds the nodes and lines shown for all networks (filled by the arrow network).
+    void RebuildDisplayNetwork();
+    // Rebuilds every derived list from the model.
+    void RefreshDerived();
+
+private:
+    // Single start and end node when the diagram settings ask for it (arrow network).
+    void MergeSingleStartEnd();
+    // Display nodes and lines, node times, x positions and numbers (arrow network).
+    void FlattenNetwork();
+    // Row and group tree of the bar chart and work table (bar-chart row document).
+    void RebuildBarRows();
+};
+
+}  // namespace tarnevo

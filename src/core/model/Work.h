@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/RelationList.h"
+#include "model/SplitRec.h"
+#include "model/TimeInfo.h"
+#include "model/WorkCode.h"
+#include "model/WorkInfo.h"
+
+namespace tarnevo {
+
+class CBaseProject;
+class CChildProject;
+
+// A work (activity) of a network. The network owns it through its `workMap`; the work owns its
+// entries, code values, splits and remarks. `project` and the entries' `work` do not own.
+class CWork {
+public:
+    int32_t version = 1;
+    CWorkInfo info;
+    CBaseProject* project = nullptr;
+    int32_t workType = 0;
+    int32_t critical = 0;
+    std::string code;
+    std::vector<CWorkCode> codeValues;
+    CTimeInfo timeInfo;
+    std::vector<CSplitRec> splits;
+    std::vector<std::string> remarks;
+    RelationList<CPreRelat> predecessors;
+    RelationList<CPosRelat> successors;
+    int32_t quantityRate = 0;
+    float completedQuantity = 0.0f;  // not stored
+    std::string quantityUnit;
+    float quantity = 0.0f;
+    int32_t lineIndex = -1;
+    int32_t reservedB = 0;
+    std::string calendarCode = "1";
+
+    CWork() = default;
+    virtual ~CWork();
+    CWork(const CWork&) = delete;
+    CWork& operator=(const CWork&) = delete;
+
+    // Copies every work member: entries are copied deep and keep their `work` references, and
+    // `project` is kept. The inner network of a sub-project work is not a work member.
+    void CopyFrom(const CWork& source);
+    // A plain work holding a copy of this work's members (for editing and backups).
+    std::unique_ptr<CWork> CloneWork() const;
+
+    // False when the works differ in anything an edit can change: code, calendar, critical
+    // flag, reserved integer, line index, quantities, unit, rate, type, texts, time record,
+    // relations, splits, code values or remarks.
+    bool SameContent(const CWork& other) const;
+
+    virtual CChildProject* AsChildProject() { return nullptr; }
+    virtual const CChildProject* AsChildProject() const { return nullptr; }
+};
+
+}  // namespace tarnevo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace tarnevo {
+
+// Name and descriptive texts of a work.
+class CWorkInfo {
+public:
+    std::string name;
+    std::string foreignName;
+    std::string extraText;  // stored, never shown or edited
+    std::string segmentNo;
+    std::string elevation;
+    std::string startAxis;
+    std::string endAxis;
+    std::string category;
+    std::string plannedImage;
+
+    bool operator==(const CWorkInfo&) const = default;
+};
+
+}  // namespace tarnevo
