@@ -1,0 +1,173 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/FontRecord.h"
+#include "base/Span.h"
+#include "model/archive/ArchiveError.h"
+#include "model/archive/ByteStream.h"
+#include "model/archive/ClassRegistry.h"
+#include "model/archive/PersistentObject.h"
+
+namespace tarnevo {
+
+// The plan file's archive: little-endian primitives, length-prefixed GBK texts, date-times and
+// spans with status, counts, and class-tagged object references with one index counter for
+// classes and objects. One object works both ways: every Serialize calls the same members when
+// storing and when loading, so the stored order is written down once.
+//
+// Loading throws CArchiveError on anything it cannot take (early end, unknown class, schema
+// other than 1, bad index, impossible count, excessive nesting); storing throws it when a text
+// has no GBK form or the stream fails. Catch it where the document is read or written.
+class CArchive {
+public:
+    static constexpr int kMaxDepth = 200;
+
+    // Storing archive.
+    explicit CArchive(CByteWriter& writer);
+    // Loading archive; `registry` names the classes the file may hold.
+    CArchive(CByteReader& reader, const CClassRegistry& registry);
+
+    bool IsStoring() const { return writer_ != nullptr; }
+    bool IsLoading() const { return reader_ != nullptr; }
+    uint64_t Position() const;
+
+    void Int32(int32_t& v);
+    void UInt16(uint16_t& v);
+    void Byte(uint8_t& v);
+    void Float32(float& v);
+    void Double(double& v);
+    // A 4-byte word copied from memory: an int32 in every field that uses it.
+    void RawWord(int32_t& v) { Int32(v); }
+    template <typename E>
+    void RawEnum(E& v) {
+        int32_t i = static_cast<int32_t>(v);
+        Int32(i);
+        v = static_cast<E>(i);
+    }
+    void Text(std::string& utf8);
+    void DateTime(CDateTime& v);
+    void Span(CSpan& v);
+    void Font(CFontRecord& v);
+    // Count form: uint16 below 0xFFFF, else 0xFFFF and a 4-byte count. When loading, the count
+    // is refused unless `minBytesEach` bytes per element can still follow.
+    void Count(uint32_t& n, uint32_t minBytesEach = 1);
+    // A count followed by that many uint16 values.
+    void WordArray(std::vector<uint16_t>& words);
+
+    // A record version: the reader refuses any version not in `accepted`.
+    void Version(int32_t& v, std::initializer_list<int32_t> accepted, const char* record);
+
+    // An owned object reference of type T (null allowed).
+    template <typename T>
+    void Object(std::unique_ptr<T>& object);
+    // Object list (count, then each element as an object reference).
+    template <typename T>
+    void ObjectList(std::vector<std::unique_ptr<T>>& list);
+    // Object map (count, then key text and object reference per entry).
+    template <typename T, typename Compare>
+    void ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map);
+
+    // Texts read that were not valid GBK (their bad bytes became U+FFFD).
+    size_t ReplacedTextCount() const { return replacedTexts_; }
+
+    [[noreturn]] void Fail(const std::string& message) const;
+    // Keeps an object read but not wanted alive until the archive ends, since a later
+    // back-reference may still name it.
+    void Discard(std::unique_ptr<CObject> object);
+
+private:
+    void WriteObject(const CObject* object);
+    // Reads a reference. A back-reference to an object already read gives a copy of it, so
+    // that every object keeps exactly one owner.
+    std::unique_ptr<CObject> ReadObject();
+    std::unique_ptr<CObject> CopyOf(const CObject& object);
+    uint32_t ReadIndexAfterEscape();
+
+    CByteWriter* writer_ = nullptr;
+    CByteReader* reader_ = nullptr;
+    const CClassRegistry* registry_ = nullptr;
+
+    // Storing: indexes given to classes (by name) and to objects.
+    uint32_t nextIndex_ = 1;
+    std::unordered_map<std::string, uint32_t> storedClasses_;
+    std::unordered_map<const CObject*, uint32_t> storedObjects_;
+
+    // Loading: what each index stands for.
+    struct Entry {
+        std::string className;  // for a class entry
+        CObject* object = nullptr;  // for an object entry
+        bool complete = false;
+    };
+    std::vector<Entry> loaded_{Entry{}};  // index 0 is the null reference
+    int depth_ = 0;
+    size_t replacedTexts_ = 0;
+    std::vector<std::unique_ptr<CObject>> discarded_;
+};
+
+template <typename T>
+void CArchive::Object(std::unique_ptr<T>& object) {
+    if (IsStoring()) {
+        WriteObject(object.get());
+        return;
+    }
+    std::unique_ptr<CObject> read = ReadObject();
+    if (!read) {
+        object.reset();
+        return;
+    }
+    T* typed = dynamic_cast<T*>(read.get());
+    if (!typed) Fail(std::string("记录类型“") + read->ClassName() + "”不是此处应有的类型。");
+    read.release();
+    object.reset(typed);
+}
+
+template <typename T>
+void CArchive::ObjectList(std::vector<std::unique_ptr<T>>& list) {
+    uint32_t n = static_cast<uint32_t>(list.size());
+    Count(n, 2);
+    if (IsStoring()) {
+        for (auto& item : list) WriteObject(item.get());
+        return;
+    }
+    list.clear();
+    list.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        std::unique_ptr<T> item;
+        Object(item);
+        list.push_back(std::move(item));
+    }
+}
+
+template <typename T, typename Compare>
+void CArchive::ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map) {
+    uint32_t n = static_cast<uint32_t>(map.size());
+    Count(n, 3);
+    if (IsStoring()) {
+        for (auto& [key, value] : map) {
+            std::string k = key;
+            Text(k);
+            WriteObject(value.get());
+        }
+        return;
+    }
+    map.clear();
+    for (uint32_t i = 0; i < n; ++i) {
+        std::string key;
+        Text(key);
+        std::unique_ptr<T> value;
+        Object(value);
+        auto [it, inserted] = map.try_emplace(key, nullptr);
+        if (!inserted) Fail("文件中的代码“" + key + "”重复出现。");
+        it->second = std::move(value);
+    }
+}
+
+}  // namespace tarnevo

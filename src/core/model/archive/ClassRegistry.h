@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "model/archive/PersistentObject.h"
+
+namespace tarnevo {
+
+// The classes a plan file may name, from class name to factory. Reading refuses any other name.
+class CClassRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<CObject>()>;
+
+    void Register(const std::string& className, Factory factory);
+    template <typename T>
+    void Register() {
+        Register(T().ClassName(), [] { return std::make_unique<T>(); });
+    }
+
+    // Nothing when the name is not registered.
+    std::unique_ptr<CObject> Create(const std::string& className) const;
+    bool Knows(const std::string& className) const { return factories_.count(className) != 0; }
+
+private:
+    std::map<std::string, Factory> factories_;
+};
+
+}  // namespace tarnevo

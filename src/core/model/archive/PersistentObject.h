@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tarnevo {
+
+class CArchive;
+
+// Base of every record stored as an object reference in a plan file: it knows the class name
+// written in the file and writes or reads itself with one Serialize, in stored-form order.
+class CObject {
+public:
+    virtual ~CObject() = default;
+    virtual const char* ClassName() const = 0;
+    virtual void Serialize(CArchive& ar) = 0;
+};
+
+}  // namespace tarnevo
