@@ -155,7 +155,8 @@ const CWorkUnitIndex& CCalendarData::IndexFor(ETimeUnit grid) const {
             effective.emplace(CUnitGrid::DayNumber(special->date), special->working != 0);
     }
     index = std::make_unique<CWorkUnitIndex>(
-        cycle, unitFlags, std::vector<std::pair<int64_t, bool>>(effective.begin(), effective.end()));
+        cycle, unitFlags,
+        std::vector<std::pair<int64_t, bool>>(effective.begin(), effective.end()));
     return *index;
 }
 
@@ -193,17 +194,15 @@ CSpan CCalendarData::WorkTimeBetween(const CDateTime& start, const CDateTime& en
     const CUnitGrid grid(unit_);
     const CWorkUnitIndex& index = IndexFor(unit_);
     const int64_t first = grid.UnitOf(start);
-    return UnitsToSpan(static_cast<double>(index.CountBefore(first + units) -
-                                           index.CountBefore(first)),
-                       unit_);
+    return UnitsToSpan(
+        static_cast<double>(index.CountBefore(first + units) - index.CountBefore(first)), unit_);
 }
 
 void CCalendarData::GetWorkPeriods(const CDateTime& from, const CDateTime& to, bool hourSteps,
                                    std::vector<WorkPeriod>& periods) const {
     periods.clear();
     if (!CUnitGrid::IsUsable(from) || !CUnitGrid::IsUsable(to)) return;
-    const ETimeUnit step = hourSteps && unit_ == ETimeUnit::Hour ? ETimeUnit::Hour
-                                                                  : ETimeUnit::Day;
+    const ETimeUnit step = hourSteps && unit_ == ETimeUnit::Hour ? ETimeUnit::Hour : ETimeUnit::Day;
     const int64_t steps = WholeUnits(to - from, step);
     if (steps <= 0) return;
 

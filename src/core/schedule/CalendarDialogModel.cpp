@@ -155,9 +155,7 @@ bool CCalendarDialogModel::CanDelete() const {
 
 bool CCalendarDialogModel::DeleteSelected(Ui& ui) {
     if (!CanDelete()) return false;
-    if (ui.Message(kDeleteQuestion, EMessageButtons::OkCancel) !=
-        EMessageAnswer::Ok)
-        return false;
+    if (ui.Message(kDeleteQuestion, EMessageButtons::OkCancel) != EMessageAnswer::Ok) return false;
     calendars_.Remove(selected_);
     selected_ = calendars_.Contains(CCalendarSet::kDefaultCode)
                     ? CCalendarSet::kDefaultCode

@@ -52,7 +52,7 @@ public:
     // --- the month display ---
     int Year() const { return year_; }
     int Month() const { return month_; }
-    std::string Caption() const;  // "%Y年%m月"
+    std::string Caption() const;               // "%Y年%m月"
     static const char* DayHeader(int column);  // "日", "一" .. "六"
     // The date in a cell; nothing for the empty cells before the 1st and after the last day.
     std::optional<CDateTime> CellDate(int row, int column) const;

@@ -34,7 +34,9 @@ int64_t CUnitGrid::Last() const {
     return static_cast<int64_t>(std::floor(CDateTime::kMaxValue * UnitsPerDay()));
 }
 
-int64_t CUnitGrid::DayNumber(const CDateTime& instant) { return FloorDiv(SecondOf(instant), 86400); }
+int64_t CUnitGrid::DayNumber(const CDateTime& instant) {
+    return FloorDiv(SecondOf(instant), 86400);
+}
 
 int64_t CUnitGrid::DayNumberOfCivil(int year, int month, int day) {
     return DaysFromCivil(year, month, day);

@@ -12,7 +12,8 @@ CWorkUnitIndex::CWorkUnitIndex(const std::array<bool, kCycleDays>& cycleDays,
     : unitsPerDay_(static_cast<int>(unitFlags.size())),
       cycleUnits_(static_cast<int64_t>(kCycleDays) * static_cast<int64_t>(unitFlags.size())) {
     dayPrefix_.assign(unitsPerDay_ + 1, 0);
-    for (int u = 0; u < unitsPerDay_; ++u) dayPrefix_[u + 1] = dayPrefix_[u] + (unitFlags[u] ? 1 : 0);
+    for (int u = 0; u < unitsPerDay_; ++u)
+        dayPrefix_[u + 1] = dayPrefix_[u] + (unitFlags[u] ? 1 : 0);
     const int64_t perDay = dayPrefix_[unitsPerDay_];
 
     cyclePrefix_.assign(cycleUnits_ + 1, 0);
@@ -81,14 +82,15 @@ int64_t CWorkUnitIndex::Gallop(const Pred& reached, int64_t lo, int64_t hi, int6
     }
     while (above - below > 1) {
         const int64_t mid = below + (above - below) / 2;
-        if (reached(mid)) above = mid;
-        else below = mid;
+        if (reached(mid))
+            above = mid;
+        else
+            below = mid;
     }
     return above;
 }
 
-int64_t CWorkUnitIndex::FirstReaching(int64_t target, int64_t lo, int64_t hi,
-                                      int64_t hint) const {
+int64_t CWorkUnitIndex::FirstReaching(int64_t target, int64_t lo, int64_t hi, int64_t hint) const {
     return Gallop([&](int64_t q) { return CountBefore(q) >= target; }, lo, hi, hint);
 }
 
@@ -96,8 +98,8 @@ int64_t CWorkUnitIndex::EndOfRun(int64_t from, int64_t hi) const {
     // q - CountBefore(q) counts the non-working units; it grows past its value at `from`
     // just after the first non-working unit.
     const int64_t idle = from - CountBefore(from);
-    const int64_t after = Gallop([&](int64_t q) { return q - CountBefore(q) > idle; }, from,
-                                 hi, from + 1);
+    const int64_t after =
+        Gallop([&](int64_t q) { return q - CountBefore(q) > idle; }, from, hi, from + 1);
     return after == hi && !(hi - CountBefore(hi) > idle) ? hi : after - 1;
 }
 

@@ -38,8 +38,8 @@ public:
 private:
     struct Exception {
         int64_t day;
-        int delta;          // +1: an exceptional working day, -1: an exceptional rest day
-        int64_t before;     // sum of the corrections of the exceptions before this one
+        int delta;       // +1: an exceptional working day, -1: an exceptional rest day
+        int64_t before;  // sum of the corrections of the exceptions before this one
     };
 
     int64_t Correction(int64_t unit) const;

@@ -13,7 +13,9 @@ CDateTime At(int y, int m, int d, int h = 0, int min = 0) {
     return CDateTime::FromCivil(y, m, d, h, min);
 }
 
-std::string Iso(const CDateTime& t) { return t.ToIsoString(); }
+std::string Iso(const CDateTime& t) {
+    return t.ToIsoString();
+}
 
 // Monday to Friday in both week rows.
 CCalendarData FiveDayWeek(ETimeUnit unit) {
@@ -70,8 +72,7 @@ TEST(CalendarData, HourUnitMovesKeepWholeHoursInBothDirections) {
          At(2024, 1, 5, 17)},
         {"Friday 16:00 + 2 h", At(2024, 1, 5, 16), 2.0 / 24, At(2024, 1, 8, 9)},
         {"Monday 12:00 - 1 h", At(2024, 1, 8, 12), -1.0 / 24, At(2024, 1, 8, 11)},
-        {"Monday 13:00 - 1 h passes over lunch", At(2024, 1, 8, 13), -1.0 / 24,
-         At(2024, 1, 8, 11)},
+        {"Monday 13:00 - 1 h passes over lunch", At(2024, 1, 8, 13), -1.0 / 24, At(2024, 1, 8, 11)},
         {"one day is 24 working hours", At(2024, 1, 8, 8), 1.0, At(2024, 1, 10, 17)},
         {"-1 day is 24 working hours back", At(2024, 1, 10, 17), -1.0, At(2024, 1, 5, 17)},
     };
@@ -86,7 +87,7 @@ TEST(CalendarData, WeekRowsAlternateFrom1990AndOnBackwards) {
     CCalendarData calendar(ETimeUnit::Day);
     calendar.SetWeekFlag(1, 6, 0);  // second row: Saturday off
     const std::vector<std::pair<CDateTime, bool>> saturdays = {
-        {At(1990, 1, 6), false}, {At(1990, 1, 13), true}, {At(1990, 1, 20), false},
+        {At(1990, 1, 6), false},  {At(1990, 1, 13), true},   {At(1990, 1, 20), false},
         {At(1989, 12, 30), true}, {At(1989, 12, 23), false}, {At(1989, 12, 16), true},
         {At(2024, 1, 6), false},  {At(2024, 1, 13), true},
     };

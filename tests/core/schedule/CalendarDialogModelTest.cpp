@@ -10,7 +10,9 @@ namespace {
 
 using test::ScriptedUi;
 
-CDateTime At(int y, int m, int d) { return CDateTime::FromCivil(y, m, d); }
+CDateTime At(int y, int m, int d) {
+    return CDateTime::FromCivil(y, m, d);
+}
 
 CCalendarSet DefaultSet(ETimeUnit unit) {
     CCalendarSet set(unit);
@@ -33,15 +35,15 @@ TEST(CalendarDialogModel, MonthDisplayStartsOnTheWeekdayOfTheFirstAndStaysWithin
     const CCalendarSet set = DefaultSet(ETimeUnit::Day);
     CCalendarDialogModel dialog(set, ETimeUnit::Day, At(2024, 2, 14));
     EXPECT_EQ(dialog.Caption(), "2024年02月");
-    EXPECT_EQ(dialog.CellText(0, 3), "");   // 2024-02-01 is a Thursday
+    EXPECT_EQ(dialog.CellText(0, 3), "");  // 2024-02-01 is a Thursday
     EXPECT_EQ(dialog.CellText(0, 4), "1");
     EXPECT_EQ(dialog.CellText(4, 4), "29");
     EXPECT_EQ(dialog.CellText(4, 5), "");
     EXPECT_STREQ(CCalendarDialogModel::DayHeader(0), "日");
     EXPECT_EQ(dialog.ListTexts(), std::vector<std::string>{"1:默认工程日历"});
 
-    const std::vector<std::pair<CDateTime, std::string>> opening = {
-        {At(1985, 7, 1), "1990年01月"}, {At(2031, 3, 1), "2030年12月"}};
+    const std::vector<std::pair<CDateTime, std::string>> opening = {{At(1985, 7, 1), "1990年01月"},
+                                                                    {At(2031, 3, 1), "2030年12月"}};
     for (const auto& [today, caption] : opening)
         EXPECT_EQ(CCalendarDialogModel(set, ETimeUnit::Day, today).Caption(), caption);
 
@@ -65,7 +67,7 @@ TEST(CalendarDialogModel, ClickingADayTogglesItAsASpecialDayOfTheCopyOnly) {
     EXPECT_FALSE(dialog.CellMarked(0, 4));
     EXPECT_EQ(dialog.Selected().SpecialDayCount(), 1u);
     EXPECT_EQ(dialog.Selected().SpecialDayAt(0).working, 1);
-    EXPECT_FALSE(dialog.ClickDay(0, 0));  // empty cell
+    EXPECT_FALSE(dialog.ClickDay(0, 0));                    // empty cell
     EXPECT_EQ(set.GetCalendar("1").SpecialDayCount(), 0u);  // the plan is untouched
 }
 

@@ -47,22 +47,23 @@ public:
     CDateTime Instant(const CDateTime& around) {
         CDateTime t = around + CSpan(Int(-40, 40));
         switch (Int(0, 3)) {
-        case 0: return t;                                       // midnight
-        case 1: return t + CSpan::Hours(Int(0, 23));            // on an hour
-        case 2: return t + CSpan(Int(0, 1439) / 1440.0);        // on a minute
-        default: return t + CSpan(Int(0, 86399) / 86400.0);     // on a second
+            case 0: return t;                                    // midnight
+            case 1: return t + CSpan::Hours(Int(0, 23));         // on an hour
+            case 2: return t + CSpan(Int(0, 1439) / 1440.0);     // on a minute
+            default: return t + CSpan(Int(0, 86399) / 86400.0);  // on a second
         }
     }
 
     CSpan Span(ETimeUnit unit) {
         const int magnitude = unit == ETimeUnit::Day ? 40 : 120;
         switch (Int(0, 5)) {
-        case 0: return CSpan(0.0);
-        case 1: return UnitsToSpan(Int(-magnitude, magnitude), unit);  // whole units
-        case 2: return CSpan::Hours(Int(-magnitude, magnitude));       // hours as day fractions
-        case 3: return CSpan(Uniform(-1.0, 1.0));                      // less than a day
-        case 4: return CSpan(Uniform(-magnitude, magnitude) / (unit == ETimeUnit::Day ? 1 : 24));
-        default: return CSpan(Int(-3, 3) + Int(-9, 9) * 0.1);          // e.g. 2.9, -0.5
+            case 0: return CSpan(0.0);
+            case 1: return UnitsToSpan(Int(-magnitude, magnitude), unit);  // whole units
+            case 2: return CSpan::Hours(Int(-magnitude, magnitude));       // hours as day fractions
+            case 3: return CSpan(Uniform(-1.0, 1.0));                      // less than a day
+            case 4:
+                return CSpan(Uniform(-magnitude, magnitude) / (unit == ETimeUnit::Day ? 1 : 24));
+            default: return CSpan(Int(-3, 3) + Int(-9, 9) * 0.1);  // e.g. 2.9, -0.5
         }
     }
 
@@ -75,7 +76,9 @@ private:
     std::mt19937_64 random_;
 };
 
-std::string Show(const CDateTime& t) { return t.ToIsoString() + " (" + std::to_string(t.value) + ")"; }
+std::string Show(const CDateTime& t) {
+    return t.ToIsoString() + " (" + std::to_string(t.value) + ")";
+}
 
 void ExpectSamePeriods(const std::vector<WorkPeriod>& fast, const std::vector<WorkPeriod>& slow,
                        const std::string& where) {
@@ -88,11 +91,10 @@ void ExpectSamePeriods(const std::vector<WorkPeriod>& fast, const std::vector<Wo
 
 TEST(CalendarSameness, IndexedAnswersEqualTheUnitByUnitWalk) {
     RandomCalendars random(20261213);
-    const std::vector<CDateTime> eras = {CDateTime::FromCivil(1989, 12, 20),
-                                         CDateTime::FromCivil(1990, 1, 3),
-                                         CDateTime::FromCivil(1975, 6, 1),
-                                         CDateTime::FromCivil(2026, 3, 1),
-                                         CDateTime::FromCivil(1960, 2, 1)};
+    const std::vector<CDateTime> eras = {
+        CDateTime::FromCivil(1989, 12, 20), CDateTime::FromCivil(1990, 1, 3),
+        CDateTime::FromCivil(1975, 6, 1), CDateTime::FromCivil(2026, 3, 1),
+        CDateTime::FromCivil(1960, 2, 1)};
     int compared = 0;
     for (int round = 0; round < 240; ++round) {
         const ETimeUnit unit = round % 2 == 0 ? ETimeUnit::Day : ETimeUnit::Hour;
@@ -101,8 +103,8 @@ TEST(CalendarSameness, IndexedAnswersEqualTheUnitByUnitWalk) {
         for (int q = 0; q < 25; ++q) {
             const CDateTime instant = random.Instant(around);
             const CSpan span = random.Span(unit);
-            const std::string where = "round " + std::to_string(round) + " from " +
-                                      Show(instant) + " by " + std::to_string(span.days);
+            const std::string where = "round " + std::to_string(round) + " from " + Show(instant) +
+                                      " by " + std::to_string(span.days);
             ASSERT_EQ(calendar.AddWorkTime(instant, span),
                       test::LiteralAddWorkTime(calendar, instant, span))
                 << where << " fast " << Show(calendar.AddWorkTime(instant, span)) << " slow "
@@ -116,7 +118,8 @@ TEST(CalendarSameness, IndexedAnswersEqualTheUnitByUnitWalk) {
             const bool hourSteps = random.Int(0, 1) == 1;
             std::vector<WorkPeriod> fast;
             calendar.GetWorkPeriods(instant, other, hourSteps, fast);
-            ExpectSamePeriods(fast, test::LiteralGetWorkPeriods(calendar, instant, other, hourSteps),
+            ExpectSamePeriods(fast,
+                              test::LiteralGetWorkPeriods(calendar, instant, other, hourSteps),
                               where + " periods to " + Show(other));
             ++compared;
         }

@@ -5,7 +5,9 @@
 namespace tarnevo {
 namespace {
 
-CDateTime At(int y, int m, int d, int h = 0) { return CDateTime::FromCivil(y, m, d, h); }
+CDateTime At(int y, int m, int d, int h = 0) {
+    return CDateTime::FromCivil(y, m, d, h);
+}
 
 std::unique_ptr<CCalendarData> SixDayWeek(const std::string& code) {
     auto calendar = std::make_unique<CCalendarData>(ETimeUnit::Day, code, "六天");
