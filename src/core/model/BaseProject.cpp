@@ -1,8 +1,5 @@
 #include "model/BaseProject.h"
 
-#include <unordered_map>
-#include <unordered_set>
-
 #include "base/DateFormat.h"
 #include "model/ChildProject.h"
 #include "model/DocumentBase.h"
@@ -46,9 +43,8 @@ std::string CBaseProject::NextWorkCode(bool advance) {
 bool CBaseProject::SortWorks() {
     works.clear();
     works.reserve(workMap.size());
-    enum : char { Unseen = 0, OnPath = 1, Placed = 2 };
-    std::unordered_map<const CWork*, char> state;
-    state.reserve(workMap.size() * 2);
+    const uint64_t onPath = NewSearch();
+    const uint64_t placed = onPath + 1;
     struct CFrame {
         CWork* work;
         size_t next;
@@ -58,28 +54,25 @@ bool CBaseProject::SortWorks() {
     bool acyclic = true;
     for (auto& entry : workMap) {
         CWork* root = entry.second.get();
-        char& rootState = state[root];
-        if (rootState == Placed) continue;
-        rootState = OnPath;
+        if (HasMark(*root, placed)) continue;
+        SetMark(*root, onPath);
         path.push_back({root, 0});
         while (acyclic && !path.empty()) {
             CFrame& top = path.back();
             if (top.next < top.work->predecessors.size()) {
                 CWork* predecessor = top.work->predecessors[top.next++]->work;
-                if (!predecessor) continue;
-                char& s = state[predecessor];
-                if (s == Placed) continue;
-                if (s == OnPath) {
+                if (!predecessor || HasMark(*predecessor, placed)) continue;
+                if (HasMark(*predecessor, onPath)) {
                     acyclic = false;
                     break;
                 }
-                s = OnPath;
+                SetMark(*predecessor, onPath);
                 path.push_back({predecessor, 0});
             } else {
                 CWork* work = top.work;
                 path.pop_back();
                 works.push_back(work);
-                state[work] = Placed;
+                SetMark(*work, placed);
                 if (CChildProject* child = work->AsChildProject())
                     acyclic = child->network.SortWorks();
             }
@@ -100,15 +93,17 @@ void CBaseProject::FlattenWorks(std::vector<CWork*>& list) const {
 }
 
 bool CBaseProject::IsReachable(const std::string& code, const CWork& work) const {
-    // A visited set keeps the search linear also where many paths meet.
-    std::unordered_set<const CWork*> visited{&work};
+    // Visited works are marked, which keeps the search linear also where many paths meet.
+    const uint64_t visited = NewSearch();
+    SetMark(work, visited);
     std::vector<const CWork*> stack{&work};
     while (!stack.empty()) {
         const CWork* current = stack.back();
         stack.pop_back();
         for (const auto& entry : current->successors) {
             const CWork* next = entry->work;
-            if (!next || !visited.insert(next).second) continue;
+            if (!next || HasMark(*next, visited)) continue;
+            SetMark(*next, visited);
             if (next->code == code) return true;
             stack.push_back(next);
         }

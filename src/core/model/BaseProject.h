@@ -132,7 +132,18 @@ private:
     CWork* FindByPath(const std::vector<std::string>& path);
     std::vector<std::string> PathOf(const CWork& work) const;
 
+    // A search marks the works it meets with a value no earlier search of this network used.
+    uint64_t NewSearch() const { return searchPass_ += 2; }
+    bool HasMark(const CWork& work, uint64_t mark) const {
+        return work.searchOwner == this && work.searchMark == mark;
+    }
+    void SetMark(const CWork& work, uint64_t mark) const {
+        work.searchOwner = this;
+        work.searchMark = mark;
+    }
+
     CSilentUi silentUi_;
+    mutable uint64_t searchPass_ = 0;
 };
 
 }  // namespace tarnevo

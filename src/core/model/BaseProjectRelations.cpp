@@ -87,9 +87,9 @@ void CBaseProject::DeleteRelation(const std::string& predecessorCode,
     if (twin != twins.end()) twins.erase(twin);
 
     DisconnectRelation(*predecessor, *successor, entry->relationType);
-    // Removing a relation keeps `works` ordered.
+    // Removing a relation keeps `works` a valid order, but sorting again keeps it the one a
+    // reload would give: the order of works must not depend on the editing history.
     CChangeSteps steps;
-    steps.sort = false;
     steps.recalculate = refresh;
     steps.refreshViews = refresh;
     EndChange(steps);

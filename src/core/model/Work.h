@@ -40,6 +40,11 @@ public:
     int32_t reservedB = 0;
     std::string calendarCode = "1";
 
+    // Scratch of the network's searches (sorting, reachability), which mark works instead of
+    // keeping a set of them; never copied, compared or stored.
+    mutable const void* searchOwner = nullptr;
+    mutable uint64_t searchMark = 0;
+
     CWork() = default;
     virtual ~CWork();
     CWork(const CWork&) = delete;
