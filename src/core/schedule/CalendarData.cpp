@@ -144,6 +144,8 @@ const CWorkUnitIndex& CCalendarData::IndexFor(ETimeUnit grid) const {
     for (int d = 0; d < CWorkUnitIndex::kCycleDays; ++d) cycle[d] = IsWeekWorkDay(d);
     std::vector<bool> unitFlags;
     if (grid == ETimeUnit::Day) {
+        // Day units test whole days in both directions: a cleared hour-0 flag (kept from an
+        // hour plan) would otherwise leave a backward walk no working unit to end on.
         unitFlags.push_back(true);
     } else {
         for (int32_t flag : hourFlags_) unitFlags.push_back(flag != 0);
@@ -161,6 +163,7 @@ const CWorkUnitIndex& CCalendarData::IndexFor(ETimeUnit grid) const {
 }
 
 CDateTime CCalendarData::AddWorkTime(const CDateTime& instant, const CSpan& span) const {
+    // Only the length counts, not the span's status: a zero length is the zero span.
     if (span.days == 0.0) return instant;
     if (!CUnitGrid::IsUsable(instant) || std::isnan(span.days)) return instant;
     const double days = std::clamp(span.days, -kLongestMoveDays, kLongestMoveDays);

@@ -37,7 +37,8 @@ public:
 
     // Never null: the calendar of `code`, else "1", else the all-working fallback.
     const CCalendarData& GetCalendar(const std::string& code) const;
-    // Exactly the calendar of `code`, or null. Change it through its own operations.
+    // Exactly the calendar of `code`, or null. Change it through its own operations, and never
+    // its code: the code is the key it is held under.
     CCalendarData* Find(const std::string& code);
     const CCalendarData* Find(const std::string& code) const;
     bool Contains(const std::string& code) const { return calendars_.count(code) != 0; }
