@@ -107,6 +107,8 @@ template <class Side>
 bool CBaseProject::SetRelationList(CWork& work, const CWork& edited) {
     using OwnEntry = typename Side::OwnEntry;
     using TwinEntry = typename Side::TwinEntry;
+    if (work.project && work.project != this)
+        return work.project->SetRelationList<Side>(work, edited);
     if (FindWork(work.code) != &work) return false;
     if (&edited == &work) return true;  // the list is already as wanted
     auto& own = Side::Own(work);

@@ -231,6 +231,8 @@ CWork* CBaseProject::InsertAtNodes(std::optional<CNodeLinks> from, std::optional
 }
 
 bool CBaseProject::ModifyWork(CWork& work) {
+    // Views show inner works in place and may hand one to the main project.
+    if (work.project && work.project != this) return work.project->ModifyWork(work);
     if (FindWork(work.code) != &work) return false;
     auto copy = work.CloneWork();
     CWorkDialogModel model(*copy, EWorkDialogMode::Modify);

@@ -11,16 +11,20 @@
 
 namespace tarnevo::test {
 
+std::unique_ptr<CPreRelat> Pre(const std::string& code, int32_t type, double lag) {
+    return std::make_unique<CPreRelat>(nullptr, code, type, CSpan(lag));
+}
+
+std::unique_ptr<CPosRelat> Pos(const std::string& code, int32_t type, double lag) {
+    return std::make_unique<CPosRelat>(nullptr, code, type, CSpan(lag));
+}
+
 CWork& AddWork(CBaseProject& net, const std::string& code, const std::vector<Rel>& preds,
                const std::vector<Rel>& succs) {
     auto work = net.CreateWork();
     work->code = code;
-    for (const Rel& r : preds)
-        work->predecessors.push_back(
-            std::make_unique<CPreRelat>(nullptr, r.from, r.type, CSpan(r.lag)));
-    for (const Rel& r : succs)
-        work->successors.push_back(
-            std::make_unique<CPosRelat>(nullptr, r.to, r.type, CSpan(r.lag)));
+    for (const Rel& r : preds) work->predecessors.push_back(Pre(r.from, r.type, r.lag));
+    for (const Rel& r : succs) work->successors.push_back(Pos(r.to, r.type, r.lag));
     CWork* raw = work.get();
     EXPECT_TRUE(net.InsertWork(work)) << "inserting " << code;
     return *raw;

@@ -29,6 +29,10 @@ public:
     }
 };
 
+// Entries as the work dialog's lists hold them: a code, a type and a lag, no work yet.
+std::unique_ptr<CPreRelat> Pre(const std::string& code, int32_t type = 0, double lag = 0.0);
+std::unique_ptr<CPosRelat> Pos(const std::string& code, int32_t type = 0, double lag = 0.0);
+
 // Inserts a work with the given code and entries; fails the test when it is refused.
 CWork& AddWork(CBaseProject& net, const std::string& code, const std::vector<Rel>& preds = {},
                const std::vector<Rel>& succs = {});

@@ -29,12 +29,13 @@ public:
             break;
         case 2:
             what = "add relation";
-            refused = !net_.AddRelation(AnyCode(), AnyCode(), Pick(4), Lag());
+            refused = !net_.AddRelation(AnyCode(), AnyCode(), Pick(4), CSpan(LagDays()));
             break;
         case 3: {
             what = "delete relation";
             CWork* w = AnyWork();
-            std::string to = w->successors.empty() ? AnyCode() : w->successors[Pick(w->successors.size())]->code;
+            const auto& out = w->successors;
+            std::string to = out.empty() ? AnyCode() : out[Pick(out.size())]->code;
             net_.DeleteRelation(w->code, to, Pick(2) == 0);
             break;
         }
@@ -52,13 +53,13 @@ public:
                 Thin(edited->predecessors);
                 for (int i = Pick(3); i > 0; --i)
                     edited->predecessors.push_back(
-                        std::make_unique<CPreRelat>(nullptr, AnyCode(), Pick(4), Lag()));
+                        Pre(AnyCode(), Pick(4), LagDays()));
                 refused = !net_.SetPredecessors(w, *edited);
             } else {
                 Thin(edited->successors);
                 for (int i = Pick(3); i > 0; --i)
                     edited->successors.push_back(
-                        std::make_unique<CPosRelat>(nullptr, AnyCode(), Pick(4), Lag()));
+                        Pos(AnyCode(), Pick(4), LagDays()));
                 refused = !net_.SetSuccessors(w, *edited);
             }
             break;
@@ -80,10 +81,10 @@ private:
         auto work = net_.CreateWork();
         for (int i = Pick(4); i > 0; --i)
             work->predecessors.push_back(
-                std::make_unique<CPreRelat>(nullptr, AnyCode(), Pick(4), Lag()));
+                Pre(AnyCode(), Pick(4), LagDays()));
         for (int i = Pick(3); i > 0; --i)
             work->successors.push_back(
-                std::make_unique<CPosRelat>(nullptr, AnyCode(), Pick(4), Lag()));
+                Pos(AnyCode(), Pick(4), LagDays()));
         if (net_.InsertWork(work)) return true;
         EXPECT_NE(work, nullptr);
         EXPECT_EQ(doc_.ui.Texts(), std::vector<std::string>{"形成了回路！"});
@@ -95,8 +96,10 @@ private:
         std::erase_if(list, [this](const auto&) { return Pick(3) == 0; });
     }
 
-    int Pick(size_t n) { return static_cast<int>(std::uniform_int_distribution<size_t>(0, n - 1)(rng_)); }
-    CSpan Lag() { return CSpan(static_cast<double>(Pick(3)) - 1.0); }
+    int Pick(size_t n) {
+        return static_cast<int>(std::uniform_int_distribution<size_t>(0, n - 1)(rng_));
+    }
+    double LagDays() { return static_cast<double>(Pick(3)) - 1.0; }
     CWork* AnyWork() {
         if (net_.workMap.empty()) return net_.FindWork(AnyCode());
         auto it = net_.workMap.begin();

@@ -43,7 +43,8 @@ TEST_F(RelationEdit, RefusalsShowTheirMessagesInOrderAndChangeNothing) {
     const RefusedRelation cases[] = {
         {"reverse of an existing relation", {"B", "A"}, {"新加入的B与A之间的关系不合法！"}},
         {"closing a longer loop", {"C", "A", RelationType::SS}, {"新加入的C与A之间的关系不合法！"}},
-        {"same pair again, other type", {"A", "B", RelationType::SS, 2}, {"两工作之间的关系已经存在！"}},
+        {"same pair again, other type", {"A", "B", RelationType::SS, 2},
+         {"两工作之间的关系已经存在！"}},
         {"a work to itself", {"A", "A"}, {"新加入的A与A之间的关系不合法！"}},
         {"FF into a sub-project", {"C", "S", RelationType::FF},
          {kSubPredecessor, "新加入的C与S之间的关系不合法！"}},
@@ -103,12 +104,12 @@ TEST(RelationDelete, DeletingOneOfTwoRelationsOfAPairKeepsTheOtherWholeOnBothSid
     CMainProject net;
     auto a = std::make_unique<CWork>();
     a->code = "A";
-    a->successors.push_back(std::make_unique<CPosRelat>(nullptr, "C", RelationType::FS, CSpan()));
-    a->successors.push_back(std::make_unique<CPosRelat>(nullptr, "C", RelationType::SS, CSpan(3.0)));
+    a->successors.push_back(Pos("C", RelationType::FS));
+    a->successors.push_back(Pos("C", RelationType::SS, 3.0));
     auto c = std::make_unique<CWork>();
     c->code = "C";
-    c->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "A", RelationType::SS, CSpan(3.0)));
-    c->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "A", RelationType::FS, CSpan()));
+    c->predecessors.push_back(Pre("A", RelationType::SS, 3.0));
+    c->predecessors.push_back(Pre("A", RelationType::FS));
     net.workMap.emplace("A", std::move(a));
     net.workMap.emplace("C", std::move(c));
     net.ResolveAfterLoad();
@@ -128,8 +129,8 @@ TEST_F(RelationEdit, RefusedListEditRestoresEveryTouchedWorkExactly) {
     CWork& c = *main.FindWork("C");
     auto edited = c.CloneWork();
     edited->predecessors.clear();
-    edited->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "D", RelationType::FS, CSpan()));
-    edited->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "A", RelationType::SS, CSpan(1.0)));
+    edited->predecessors.push_back(Pre("D", RelationType::FS));
+    edited->predecessors.push_back(Pre("A", RelationType::SS, 1.0));
     doc.ui.Clear();
     doc.modified = false;
     EXPECT_FALSE(main.SetPredecessors(c, *edited));
@@ -142,8 +143,8 @@ TEST_F(RelationEdit, RefusedListEditRestoresEveryTouchedWorkExactly) {
 TEST_F(RelationEdit, ListEditSkipsAndDropsRowsWithoutAWork) {
     CWork& c = *main.FindWork("C");
     auto edited = c.CloneWork();
-    edited->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "", RelationType::FS, CSpan()));
-    edited->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "D", RelationType::FF, CSpan()));
+    edited->predecessors.push_back(Pre("", RelationType::FS));
+    edited->predecessors.push_back(Pre("D", RelationType::FF));
     ASSERT_TRUE(main.SetPredecessors(c, *edited));
     EXPECT_TRUE(doc.ui.Texts().empty());
     EXPECT_EQ(c.predecessors.size(), 2u);
@@ -154,8 +155,8 @@ TEST_F(RelationEdit, ListEditSkipsAndDropsRowsWithoutAWork) {
 TEST_F(RelationEdit, SuccessorListRefusesASubProjectRuleWithBothMessages) {
     CWork& s = *main.FindWork("S");
     auto edited = s.CloneWork();
-    edited->successors.push_back(std::make_unique<CPosRelat>(nullptr, "C", RelationType::FS, CSpan()));
-    edited->successors.push_back(std::make_unique<CPosRelat>(nullptr, "A", RelationType::SS, CSpan()));
+    edited->successors.push_back(Pos("C", RelationType::FS));
+    edited->successors.push_back(Pos("A", RelationType::SS));
     const std::string before = Snapshot(main);
     EXPECT_FALSE(main.SetSuccessors(s, *edited));
     EXPECT_EQ(doc.ui.Texts(), (V{kSubSuccessor, "新加入的S与A之间的关系不合法！"}));

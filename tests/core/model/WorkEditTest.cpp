@@ -46,10 +46,10 @@ TEST_F(WorkEdit, LoopRefusedAtInsertionLeavesEveryWorkAsItWas) {
     doc.inserted.clear();
     auto work = main.CreateWork();
     ASSERT_EQ(work->code, "4");
-    work->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "3", 0, CSpan()));
-    work->predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "2", 1, CSpan()));
-    work->successors.push_back(std::make_unique<CPosRelat>(nullptr, "2", 3, CSpan(1.0)));
-    work->successors.push_back(std::make_unique<CPosRelat>(nullptr, "1", 0, CSpan()));
+    work->predecessors.push_back(Pre("3", 0));
+    work->predecessors.push_back(Pre("2", 1));
+    work->successors.push_back(Pos("2", 3, 1.0));
+    work->successors.push_back(Pos("1", 0));
 
     EXPECT_FALSE(main.InsertWork(work));
     EXPECT_EQ(doc.ui.Texts(), V{"形成了回路！"});
@@ -218,7 +218,7 @@ TEST_F(WorkEdit, ModifyWorkAppliesTheConfirmedCopy) {
         w.remarks.push_back("第一天下雨");
         w.timeInfo.plannedDuration = CSpan(4.0);
         w.predecessors.clear();
-        w.successors.push_back(std::make_unique<CPosRelat>(nullptr, "1", 0, CSpan()));
+        w.successors.push_back(Pos("1", 0));
     });
     EXPECT_TRUE(main.ModifyWork(two));
     EXPECT_EQ(two.info.name, "砌墙");
@@ -232,13 +232,24 @@ TEST_F(WorkEdit, ModifyWorkAppliesTheConfirmedCopy) {
     EXPECT_EQ(doc.ui.waitDepth, 0);
 }
 
+TEST_F(WorkEdit, ModifyWorkOfAnInnerWorkEditsItInItsOwnNetwork) {
+    CChildProject& sub = AddSubProject("1", {"1", "2"});
+    CWork& inner = *sub.network.FindWork("2");
+    ConfirmWorkDialog(EWorkDialogMode::Modify,
+                      [](CWork& w) { w.predecessors.push_back(Pre("1")); });
+    EXPECT_TRUE(main.ModifyWork(inner));
+    EXPECT_EQ(SuccessorTexts(*sub.network.FindWork("1")), V{"1>2"});
+    EXPECT_TRUE(main.FindWork("1")->successors.empty());
+    EXPECT_EQ(BrokenInvariant(main), "");
+}
+
 TEST_F(WorkEdit, ModifyWorkKeepsTheTextsWhenTheRelationEditIsRefused) {
     Build(main, {"1", "2", "3"}, {{"1", "2"}, {"2", "3"}});
     CWork& one = *main.FindWork("1");
     const std::string before = Snapshot(main);
     ConfirmWorkDialog(EWorkDialogMode::Modify, [](CWork& w) {
         w.info.name = "放线";
-        w.predecessors.push_back(std::make_unique<CPreRelat>(nullptr, "3", 0, CSpan()));
+        w.predecessors.push_back(Pre("3", 0));
     });
     EXPECT_TRUE(main.ModifyWork(one));
     EXPECT_EQ(doc.ui.Texts(), V{"新加入的3与1之间的关系不合法！"});
