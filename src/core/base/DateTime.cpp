@@ -72,8 +72,14 @@ double CDateTime::ToLinear() const {
 
 CDateTime CDateTime::FromLinear(double linear) {
     if (linear >= 0) return CDateTime(linear);
-    const double whole = std::floor(linear);
-    const double fraction = linear - whole;
+    double whole = std::floor(linear);
+    double fraction = linear - whole;
+    // A hair below midnight is midnight: otherwise the day count would be off by one in the
+    // stored form, where the fraction is subtracted.
+    if (fraction > 1.0 - 1e-9) {
+        whole += 1.0;
+        fraction = 0.0;
+    }
     return CDateTime(fraction == 0.0 ? whole : whole - fraction);
 }
 

@@ -70,6 +70,14 @@ TEST(DateTime, ArithmeticCrossesTheEpochByTimeOfDay) {
     EXPECT_TRUE(CDateTime(-2.25) < CDateTime(-2.75));  // 06:00 before 18:00 of the same day
 }
 
+TEST(DateTime, HoursAddUpBeforeTheEpoch) {
+    // 119 + 1 hours from 1899-12-10 is 1899-12-15, even though 119/24 is not exact in binary.
+    const CDateTime start = CDateTime::FromCivil(1899, 12, 10);
+    const CDateTime end = (start + CSpan::Hours(119)) + CSpan::Hours(1);
+    EXPECT_EQ(end.ToIsoString(), "1899-12-15T00:00:00");
+    EXPECT_EQ(end, CDateTime::FromCivil(1899, 12, 15));
+}
+
 TEST(DateTime, RejectsImpossibleCivilDates) {
     EXPECT_FALSE(CDateTime::FromCivil(1999, 2, 29).IsValid());
     EXPECT_FALSE(CDateTime::FromCivil(99, 12, 31).IsValid());
