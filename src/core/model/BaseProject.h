@@ -13,6 +13,7 @@
 #include "model/Work.h"
 #include "model/WorkCodeLess.h"
 #include "platform/Ui.h"
+#include "schedule/CalendarSet.h"
 #include "table/Code.h"
 
 namespace tarnevo {
@@ -36,6 +37,7 @@ public:
     std::vector<CWork*> works;  // dependency order; rebuilt by SortWorks
     std::map<std::string, std::unique_ptr<CWork>, CWorkCodeLess> workMap;
     std::vector<std::unique_ptr<CCode>> codes;
+    CCalendarSet calendars;  // working calendars by code; each network has its own
     int32_t reservedInt = 0;
     int32_t nextCode = 1;  // not stored: 1 again after loading
 
