@@ -7,7 +7,8 @@
 
 namespace tarnevo {
 
-// A resource group; its list holds its members. It is kept as read and written back; nothing else uses it.
+// A resource group; its list holds its members. It is kept as read and written back; nothing else
+// uses it.
 class CResGroup : public CResourceRecord {
 public:
     int32_t version = 1;

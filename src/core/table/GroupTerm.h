@@ -22,7 +22,7 @@ public:
     int32_t ascending = 1;  // groups by ascending order number of their value
     CColour backColour = Rgb(224, 187, 50);
     CFontRecord font = CFontRecord::Chinese("宋体", -12, 0);  // kept, not drawn
-    CColour textColour = Rgb(0, 0, 0);                       // kept, not drawn
+    CColour textColour = Rgb(0, 0, 0);                        // kept, not drawn
     int32_t summaryPosition = kSummaryNone;
 
     const char* ClassName() const override { return "CGroupTerm"; }

@@ -13,7 +13,9 @@ CFontRecord CSuperNode::ZeroFont() {
     return font;
 }
 
-void CSuperNode::Serialize(CArchive& ar) { SerializeNode(ar, false); }
+void CSuperNode::Serialize(CArchive& ar) {
+    SerializeNode(ar, false);
+}
 
 void CSuperNode::SerializeNode(CArchive& ar, bool inSummary) {
     ar.Version(version, {1}, "CSuperNode");

@@ -42,8 +42,8 @@ public:
     int32_t reservedInt1 = 0;
     int32_t reservedInt2 = 20;
     std::array<CFontRecord, 3> fonts{ZeroFont(), ZeroFont(), ZeroFont()};  // kept, unused
-    int32_t currentColumn = -1;  // not stored
-    int32_t selected = 0;        // not stored
+    int32_t currentColumn = -1;                                            // not stored
+    int32_t selected = 0;                                                  // not stored
     int32_t summaryPosition = 2;
     int32_t summaryGap = 0;  // summary row: extra height while its group is expanded
     CColour colour = 0;

@@ -31,15 +31,8 @@ TEST(GroupingStoredForm, GroupTermDefaultsAndOrder) {
     term.textColour = Rgb(4, 5, 6);
     term.font = CFontRecord::Chinese("黑体", -20, 700);
     term.summaryPosition = 1;
-    const std::string expected = CBytes()
-                                     .I32(1)
-                                     .Text("AB")
-                                     .I32(0)
-                                     .I32(0x030201)
-                                     .I32(0x060504)
-                                     .Font(term.font)
-                                     .I32(1)
-                                     .Str();
+    const std::string expected =
+        CBytes().I32(1).Text("AB").I32(0).I32(0x030201).I32(0x060504).Font(term.font).I32(1).Str();
     EXPECT_EQ(StoreRecord(term), expected);
     auto back = RoundTrip(term);
     EXPECT_EQ(back->codeName, "AB");

@@ -75,7 +75,8 @@ std::unique_ptr<T> RoundTrip(T& record) {
 class CBytes {
 public:
     CBytes& I32(int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            bytes_ += static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
         return *this;
     }
     CBytes& U16(uint16_t v) {

@@ -18,7 +18,8 @@ using testing::StoreRecord;
 TEST(WorkTableStoredForm, ColumnOrder) {
     CColumn column(26, "班", 77, CColumn::kAlignRight);
     column.codeNumber = 3;
-    EXPECT_EQ(StoreRecord(column), CBytes().I32(1).I32(26).I32(2).I32(3).Text("\xB0\xE0").I32(77).Str());
+    EXPECT_EQ(StoreRecord(column),
+              CBytes().I32(1).I32(26).I32(2).I32(3).Text("\xB0\xE0").I32(77).Str());
     auto back = RoundTrip(column);
     EXPECT_EQ(back->title, "班");
     EXPECT_EQ(back->codeNumber, 3);
