@@ -40,6 +40,7 @@ public:
     CCalendarSet calendars;  // working calendars by code; each network has its own
     int32_t reservedInt = 0;
     int32_t nextCode = 1;  // not stored: 1 again after loading
+    int32_t levelCount = 0;  // logical levels, written by the time calculation; not stored
 
     CBaseProject();
     virtual ~CBaseProject();

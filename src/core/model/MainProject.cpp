@@ -1,10 +1,12 @@
 #include "model/MainProject.h"
 
+#include "schedule/NetworkCalculation.h"
+
 namespace tarnevo {
 
 CMainProject::CMainProject() { mainProject = this; }
 
-void CMainProject::Recalculate() {}
+void CMainProject::Recalculate() { CNetworkCalculation(*this).Run(); }
 
 void CMainProject::RebuildDisplayNetwork() {}
 

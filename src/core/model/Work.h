@@ -44,6 +44,9 @@ public:
     // keeping a set of them; never copied, compared or stored.
     mutable const void* searchOwner = nullptr;
     mutable uint64_t searchMark = 0;
+    // Scratch of the time calculation: the work's position in its network's `works` while a
+    // calculation runs, so relations find their work's dates without a lookup.
+    mutable int32_t calcSlot = -1;
 
     CWork() = default;
     virtual ~CWork();
