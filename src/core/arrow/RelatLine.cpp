@@ -1,0 +1,17 @@
+#include "arrow/RelatLine.h"
+
+#include "model/archive/Archive.h"
+#include "table/StoredList.h"
+
+namespace tarnevo {
+
+void CRelatLine::Serialize(CArchive& ar) {
+    CLine::Serialize(ar);
+    ownVersion = kOwnVersion;
+    ar.Version(ownVersion, {kOwnVersion}, "CRelatLine");
+    ar.Span(lag);
+    ar.Int32(type);
+    StoredList(ar, records, "CRelatLine");
+}
+
+}  // namespace tarnevo

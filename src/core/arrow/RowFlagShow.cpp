@@ -1,0 +1,17 @@
+#include "arrow/RowFlagShow.h"
+
+#include "model/archive/Archive.h"
+#include "table/StoredColour.h"
+
+namespace tarnevo {
+
+void CRowFlagShow::Serialize(CArchive& ar) {
+    version = kVersion;
+    ar.Version(version, {kVersion}, "CRowFlagShow");
+    ar.Int32(rows);
+    ar.Text(text);
+    StoredColour(ar, textColor);
+    ar.Font(font);
+}
+
+}  // namespace tarnevo
