@@ -14,6 +14,8 @@
 #include "model/WorkCodeLess.h"
 #include "platform/Ui.h"
 #include "schedule/CalendarSet.h"
+#include "arrow/Line.h"
+#include "arrow/Node.h"
 #include "table/Code.h"
 
 namespace tarnevo {
@@ -38,6 +40,8 @@ public:
     std::map<std::string, std::unique_ptr<CWork>, CWorkCodeLess> workMap;
     std::vector<std::unique_ptr<CCode>> codes;
     CCalendarSet calendars;  // working calendars by code; each network has its own
+    std::vector<std::unique_ptr<CLine>> lines;  // work and relation lines of the arrow network
+    std::vector<std::unique_ptr<CNode>> nodes;
     int32_t reservedInt = 0;
     int32_t nextCode = 1;  // not stored: 1 again after loading
     int32_t levelCount = 0;  // logical levels, written by the time calculation; not stored
@@ -46,6 +50,9 @@ public:
     virtual ~CBaseProject();
     CBaseProject(const CBaseProject&) = delete;
     CBaseProject& operator=(const CBaseProject&) = delete;
+
+    // The network's record: calendars, codes, lines, nodes, project information, works.
+    void Serialize(CArchive& ar);
 
     // --- Queries ---
     CWork* FindWork(const std::string& code) const;

@@ -43,7 +43,11 @@ std::unique_ptr<CWork> CBaseProject::CreateWork() {
     time.lateStart = time.earlyStart;
     time.earlyFinish = time.earlyStart + time.plannedDuration;
     time.lateFinish = time.earlyFinish;
-    for (const auto& c : codes) work->codeValues.push_back({1, c->name, std::string()});
+    for (const auto& c : codes) {
+        CWorkCode value;
+        value.codeName = c->name;
+        work->codeValues.push_back(value);
+    }
     return work;
 }
 

@@ -18,6 +18,9 @@ public:
 
     CChildProject() { network.ownerWork = this; }
 
+    const char* ClassName() const override { return "CChildProject"; }
+    void Serialize(CArchive& ar) override;
+
     CChildProject* AsChildProject() override { return this; }
     const CChildProject* AsChildProject() const override { return this; }
 };

@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "gantt/GantViewDoc.h"
 #include "model/BaseProject.h"
+#include "model/PlanSetting.h"
+#include "pert/ActiveBox.h"
+#include "print/PrintSetting.h"
+#include "schedule/Calendar.h"
+#include "table/Filter.h"
 
 namespace tarnevo {
 
@@ -11,8 +17,20 @@ namespace tarnevo {
 class CMainProject : public CBaseProject {
 public:
     std::vector<CWork*> displayWorks;  // the flattened work list
+    std::vector<std::unique_ptr<CActiveBox>> boxTemplates;  // precedence-diagram box templates
+    CPlanSetting planSetting;
+    CGantPrintSetting barPrint;
+    CPertPrintSetting precedencePrint;
+    CArrowPrintSetting logicPrint;
+    CScaleArrowPrintSetting scaledPrint;
+    CCalendar projectCalendar;  // the time scale; its base calendar is one of `calendars`
+    CGantViewDoc barDocument;   // rows and groups shared by the bar chart and the work table
+    std::vector<std::unique_ptr<CFilter>> filters;
 
     CMainProject();
+
+    // The main project's record: the main network, then the plan-wide records.
+    void Serialize(CArchive& ar);
 
     // The network time calculation of the whole plan (filled by the scheduling subsystem).
     void Recalculate();

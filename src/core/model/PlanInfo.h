@@ -10,6 +10,8 @@
 namespace tarnevo {
 
 // Project information of a network; only the main project's is edited by the user.
+class CArchive;
+
 class CPlanInfo {
 public:
     int32_t version = 1;
@@ -33,6 +35,8 @@ public:
     std::string reservedText2;
     std::string briefInfo = "Velkor软件制作！";
     std::string reservedText4;
+
+    void Serialize(CArchive& ar);
 };
 
 }  // namespace tarnevo

@@ -9,6 +9,8 @@ namespace tarnevo {
 
 // The time record of a work. Finish dates are exclusive: the first instant after the last
 // working unit. "No date" is 0100-01-01 00:00 with valid status.
+class CArchive;
+
 class CTimeInfo {
 public:
     int32_t version = 1;
@@ -35,6 +37,8 @@ public:
     int32_t percentComplete = 0;
 
     bool operator==(const CTimeInfo&) const = default;
+
+    void Serialize(CArchive& ar);
 };
 
 }  // namespace tarnevo

@@ -18,6 +18,7 @@ void CWork::CopyFrom(const CWork& source) {
     remarks = source.remarks;
     predecessors = CopyEntries(source.predecessors);
     successors = CopyEntries(source.successors);
+    resources = source.resources;
     quantityRate = source.quantityRate;
     completedQuantity = source.completedQuantity;
     quantityUnit = source.quantityUnit;
@@ -42,7 +43,8 @@ bool CWork::SameContent(const CWork& other) const {
            info == other.info && timeInfo == other.timeInfo &&
            SameEntries(predecessors, other.predecessors) &&
            SameEntries(successors, other.successors) && splits == other.splits &&
-           codeValues == other.codeValues && remarks == other.remarks;
+           codeValues == other.codeValues && remarks == other.remarks &&
+           resources == other.resources;
 }
 
 }  // namespace tarnevo

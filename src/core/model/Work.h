@@ -10,6 +10,8 @@
 #include "model/TimeInfo.h"
 #include "model/WorkCode.h"
 #include "model/WorkInfo.h"
+#include "model/archive/PersistentObject.h"
+#include "resource/WorkResource.h"
 
 namespace tarnevo {
 
@@ -18,7 +20,7 @@ class CChildProject;
 
 // A work (activity) of a network. The network owns it through its `workMap`; the work owns its
 // entries, code values, splits and remarks. `project` and the entries' `work` do not own.
-class CWork {
+class CWork : public CObject {
 public:
     int32_t version = 1;
     CWorkInfo info;
@@ -32,6 +34,7 @@ public:
     std::vector<std::string> remarks;
     RelationList<CPreRelat> predecessors;
     RelationList<CPosRelat> successors;
+    CWorkResource resources;
     int32_t quantityRate = 0;
     float completedQuantity = 0.0f;  // not stored
     std::string quantityUnit;
@@ -63,6 +66,11 @@ public:
     // flag, reserved integer, line index, quantities, unit, rate, type, texts, time record,
     // relations, splits, code values or remarks.
     bool SameContent(const CWork& other) const;
+
+    const char* ClassName() const override { return "CWork"; }
+    void Serialize(CArchive& ar) override;
+    // The work's own record, which a sub-project record embeds after its own part.
+    void SerializeWork(CArchive& ar);
 
     virtual CChildProject* AsChildProject() { return nullptr; }
     virtual const CChildProject* AsChildProject() const { return nullptr; }

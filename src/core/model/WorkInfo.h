@@ -5,6 +5,8 @@
 namespace tarnevo {
 
 // Name and descriptive texts of a work.
+class CArchive;
+
 class CWorkInfo {
 public:
     std::string name;
@@ -18,6 +20,9 @@ public:
     std::string plannedImage;
 
     bool operator==(const CWorkInfo&) const = default;
+
+    // Written as version 2; a version-1 record holds only the first three texts.
+    void Serialize(CArchive& ar);
 };
 
 }  // namespace tarnevo

@@ -15,6 +15,8 @@ namespace tarnevo {
 // The project's time scale (the date ruler above the time-scaled views), not a working
 // calendar: its stored settings with the values of a new project. The views give it its
 // behaviour; only the margin, which is not stored, is worked out here.
+class CArchive;
+
 class CCalendar {
 public:
     static constexpr int32_t kVersion = 1;
@@ -46,6 +48,8 @@ public:
     CSpan Margin() const;
 
     static CFontRecord DefaultHeaderFont();
+
+    void Serialize(CArchive& ar);
 };
 
 }  // namespace tarnevo

@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "base/Span.h"
 #include "base/TimeUnit.h"
+#include "model/archive/PersistentObject.h"
 #include "schedule/SpacialDay.h"
 #include "schedule/WorkPeriod.h"
 
@@ -29,7 +30,7 @@ class CWorkUnitIndex;
 //
 // Week rows: row 0 here is the first row of the stored flags ("row 1"), row 1 the second. A
 // date uses row 1 when w = (days since 1990-01-01 + 1) div 7 is even, row 0 when it is odd.
-class CCalendarData {
+class CCalendarData : public CObject {
 public:
     static constexpr int32_t kSchema = 1;
     static constexpr int kWeekRows = 2;
@@ -94,6 +95,10 @@ public:
                         std::vector<WorkPeriod>& periods) const;
 
     void SetPlanRange(const CDateTime& start, const CSpan& span);
+
+    const char* ClassName() const override { return "CCalendarData"; }
+    // The unit is not stored: the network sets it from the project's time unit after reading.
+    void Serialize(CArchive& ar) override;
 
     // Week row (0 or 1) of a day number (see UnitGrid.h). Before 1990 the alternation runs on
     // backwards.

@@ -75,6 +75,10 @@ public:
     template <typename T, typename Compare>
     void ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map);
 
+    // A list of records held by value, stored as an object list (a null element is skipped).
+    template <typename T>
+    void ValueList(std::vector<T>& list);
+
     // Texts read that were not valid GBK (their bad bytes became U+FFFD).
     size_t ReplacedTextCount() const { return replacedTexts_; }
 
@@ -143,6 +147,24 @@ void CArchive::ObjectList(std::vector<std::unique_ptr<T>>& list) {
         std::unique_ptr<T> item;
         Object(item);
         list.push_back(std::move(item));
+    }
+}
+
+template <typename T>
+void CArchive::ValueList(std::vector<T>& list) {
+    uint32_t n = static_cast<uint32_t>(list.size());
+    Count(n, 2);
+    if (IsStoring()) {
+        for (T& item : list) WriteObject(&item);
+        return;
+    }
+    list.clear();
+    for (uint32_t i = 0; i < n; ++i) {
+        std::unique_ptr<T> item;
+        Object(item);
+        if (!item) continue;
+        list.push_back(*item);
+        Discard(std::move(item));  // a later back-reference may still name it
     }
 }
 

@@ -11,6 +11,9 @@ public:
     virtual ~CObject() = default;
     virtual const char* ClassName() const = 0;
     virtual void Serialize(CArchive& ar) = 0;
+
+    // Records compare by their own members; the base adds nothing.
+    bool operator==(const CObject&) const = default;
 };
 
 }  // namespace tarnevo

@@ -1,0 +1,180 @@
+#include "model/archive/PlanFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "model/ChildProject.h"
+#include "model/archive/Archive.h"
+#include "model/archive/PlanClasses.h"
+
+namespace tarnevo {
+
+namespace {
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// Sorts every network, innermost first; false when one holds a loop.
+bool SortAll(CBaseProject& network) {
+    for (auto& [code, work] : network.workMap) {
+        if (CChildProject* child = work->AsChildProject()) {
+            if (!SortAll(child->network)) return false;
+        }
+    }
+    return network.SortWorks();
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+CPlanFile::CPlanFile() : registry_(MakePlanClassRegistry()) {}
+
+void CPlanFile::Write(std::ostream& out, CMainProject& project, int32_t editState) const {
+    CByteWriter writer(out);
+    CArchive ar(writer);
+    int32_t version = kDocumentVersion;
+    ar.Int32(version);
+    ar.RawWord(editState);
+    project.Serialize(ar);
+    uint32_t embedded = 0;
+    writer.U32(embedded);
+    writer.Flush();
+}
+
+CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
+    CPlanReadResult result;
+    if (length == 0) {
+        result.emptyFile = true;
+        return result;
+    }
+    auto project = std::make_unique<CMainProject>();
+    try {
+        CByteReader reader(in, length);
+        CArchive ar(reader, registry_);
+        int32_t version = 0;
+        ar.Version(version, {kDocumentVersion}, "文档");
+        ar.RawWord(result.editState);
+        project->Serialize(ar);
+        // The embedded items: read and ignored.
+        const uint32_t embedded = reader.U32();
+        if (embedded > reader.Remaining() / 2) ar.Fail("文件中的嵌入项数量无效。");
+        for (uint32_t i = 0; i < embedded; ++i) {
+            std::unique_ptr<CObject> item;
+            ar.Object(item);
+            ar.Discard(std::move(item));
+        }
+        result.replacedTexts = ar.ReplacedTextCount();
+    } catch (const CArchiveError& e) {
+        result.error = std::string("文件格式不正确，无法读取：") + e.what();
+        return result;
+    }
+    project->ResolveAfterLoad();
+    if (!SortAll(*project)) {
+        result.error = "文件中的工作关系形成了回路，无法读取。";
+        return result;
+    }
+    result.project = std::move(project);
+    return result;
+}
+
+bool CPlanFile::Save(const std::string& path, CMainProject& project, int32_t editState,
+                     std::string& error) const {
+    std::ostringstream bytes;
+    try {
+        Write(bytes, project, editState);
+    } catch (const CArchiveError& e) {
+        error = std::string("无法保存文件“") + path + "”：" + e.what();
+        return false;
+    }
+
+    struct stat target {};
+    const bool exists = ::stat(path.c_str(), &target) == 0;
+    if (exists && !S_ISREG(target.st_mode)) {
+        error = "无法保存文件“" + path + "”：该名称已被文件夹或其它非普通文件占用。";
+        return false;
+    }
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        error = "无法保存文件“" + path + "”：" + SystemReason(errno);
+        return false;
+    }
+    // The new file keeps the permissions of the one it replaces (new files: 0666 less umask).
+    mode_t mode = 0;
+    if (exists) {
+        mode = target.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.str()) && ::fsync(fd) == 0;
+    int reason = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        error = "无法保存文件“" + path + "”：" + SystemReason(reason);
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+CPlanReadResult CPlanFile::Load(const std::string& path) const {
+    CPlanReadResult result;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        result.error = "无法打开文件“" + path + "”：" + SystemReason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = "无法打开“" + path + "”：它不是一个文件。";
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.error = "无法打开文件“" + path + "”：" + SystemReason(errno);
+        return result;
+    }
+    result = Read(in, static_cast<uint64_t>(info.st_size));
+    if (!result.Ok() && !result.emptyFile) result.error = "“" + path + "”：" + result.error;
+    return result;
+}
+
+}  // namespace tarnevo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "model/MainProject.h"
+#include "model/archive/ClassRegistry.h"
+
+namespace tarnevo {
+
+// What reading a plan gave: the project, or the reason it could not be read.
+struct CPlanReadResult {
+    std::unique_ptr<CMainProject> project;  // null when the file could not be read
+    int32_t editState = 0;
+    bool emptyFile = false;     // a 0-byte file: the caller starts a new plan instead
+    std::string error;          // the user's message when `project` is null and not empty
+    size_t replacedTexts = 0;   // texts whose bad GBK bytes were replaced on reading
+
+    bool Ok() const { return project != nullptr; }
+};
+
+// Reads and writes whole plans in the archive format: document version, editing state, the
+// main project record and the embedded-item count. Reading runs the steps after reading
+// (wiring, sorting); the document sets itself and refreshes the derived lists.
+class CPlanFile {
+public:
+    static constexpr int32_t kDocumentVersion = 1;
+
+    CPlanFile();
+
+    // Throws CArchiveError when a text cannot be stored or the stream fails.
+    void Write(std::ostream& out, CMainProject& project, int32_t editState) const;
+    // Never throws; `length` is the number of bytes the stream holds.
+    CPlanReadResult Read(std::istream& in, uint64_t length) const;
+
+    // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so
+    // a failure half-way never damages the existing file. False with `error` set on failure.
+    bool Save(const std::string& path, CMainProject& project, int32_t editState,
+              std::string& error) const;
+    CPlanReadResult Load(const std::string& path) const;
+
+private:
+    CClassRegistry registry_;
+};
+
+}  // namespace tarnevo
