@@ -24,19 +24,19 @@ enum EField : int32_t {
     PlannedDuration = 11,
 };
 
-struct CellSpec {
+struct CellLayout {
     CRect rect;
     int32_t field;
     bool centred;
 };
 
-struct TemplateSpec {
+struct TemplateLayout {
     const char* name;
     CRect frame;
-    std::vector<CellSpec> cells;
+    std::vector<CellLayout> cells;
 };
 
-std::vector<TemplateSpec> TemplateSpecs() {
+std::vector<TemplateLayout> TemplateLayouts() {
     return {
         {"模板1", {0, 0, 101, 16}, {{{0, 0, 101, 16}, Name, false}}},
         {"模板2",
@@ -100,14 +100,14 @@ CDataCell& CActiveBox::AddCell(int32_t left, int32_t top, int32_t right, int32_t
 
 std::vector<std::unique_ptr<CActiveBox>> CActiveBox::DefaultBoxTemplates() {
     std::vector<std::unique_ptr<CActiveBox>> boxes;
-    const std::vector<TemplateSpec> specs = TemplateSpecs();
-    for (size_t t = 0; t < specs.size(); ++t) {
-        const TemplateSpec& spec = specs[t];
-        auto box = std::make_unique<CActiveBox>(spec.name, spec.frame);
-        box->size = CSize{spec.frame.right, spec.frame.bottom};
+    const std::vector<TemplateLayout> layouts = TemplateLayouts();
+    for (size_t t = 0; t < layouts.size(); ++t) {
+        const TemplateLayout& layout = layouts[t];
+        auto box = std::make_unique<CActiveBox>(layout.name, layout.frame);
+        box->size = CSize{layout.frame.right, layout.frame.bottom};
         box->previewOrigin = CPoint{10, 10};
-        for (size_t c = 0; c < spec.cells.size(); ++c) {
-            const CellSpec& cell = spec.cells[c];
+        for (size_t c = 0; c < layout.cells.size(); ++c) {
+            const CellLayout& cell = layout.cells[c];
             CDataCell& added =
                 box->AddCell(cell.rect.left, cell.rect.top, cell.rect.right, cell.rect.bottom);
             added.field = cell.field;
