@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "arrow/Line.h"
-#include "arrow/StoredWords.h"
+#include "model/archive/StoredWords.h"
 #include "model/archive/Archive.h"
 
 namespace tarnevo {

@@ -1,7 +1,7 @@
 #include "arrow/RelatLine.h"
 
 #include "model/archive/Archive.h"
-#include "table/StoredList.h"
+#include "model/archive/StoredList.h"
 
 namespace tarnevo {
 

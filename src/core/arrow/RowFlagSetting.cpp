@@ -1,8 +1,8 @@
 #include "arrow/RowFlagSetting.h"
 
 #include "model/archive/Archive.h"
-#include "table/StoredColour.h"
-#include "table/StoredList.h"
+#include "model/archive/StoredColour.h"
+#include "model/archive/StoredList.h"
 
 namespace tarnevo {
 

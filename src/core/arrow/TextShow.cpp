@@ -1,7 +1,7 @@
 #include "arrow/TextShow.h"
 
 #include "model/archive/Archive.h"
-#include "table/StoredColour.h"
+#include "model/archive/StoredColour.h"
 
 namespace tarnevo {
 

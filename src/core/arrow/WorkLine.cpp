@@ -1,6 +1,6 @@
 #include "arrow/WorkLine.h"
 
-#include "arrow/StoredWords.h"
+#include "model/archive/StoredWords.h"
 #include "model/archive/Archive.h"
 
 namespace tarnevo {

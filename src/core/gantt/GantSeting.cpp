@@ -4,7 +4,7 @@
 #include "gantt/Quadrangle.h"
 #include "gantt/Rriangle.h"
 #include "model/archive/Archive.h"
-#include "table/StoredList.h"
+#include "model/archive/StoredList.h"
 
 namespace tarnevo {
 

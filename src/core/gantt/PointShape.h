@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "gantt/Shape.h"
-#include "gantt/StoredGeometry.h"
+#include "model/archive/StoredGeometry.h"
 #include "model/archive/Archive.h"
 
 namespace tarnevo {

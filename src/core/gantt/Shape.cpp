@@ -1,8 +1,8 @@
 #include "gantt/Shape.h"
 
-#include "gantt/StoredGeometry.h"
+#include "model/archive/StoredGeometry.h"
 #include "model/archive/Archive.h"
-#include "table/StoredColour.h"
+#include "model/archive/StoredColour.h"
 
 namespace tarnevo {
 

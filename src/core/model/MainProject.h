@@ -4,6 +4,7 @@
 
 #include "gantt/GantViewDoc.h"
 #include "model/BaseProject.h"
+#include "schedule/NetworkCalculation.h"
 #include "model/PlanSetting.h"
 #include "pert/ActiveBox.h"
 #include "print/PrintSetting.h"
@@ -17,6 +18,7 @@ namespace tarnevo {
 class CMainProject : public CBaseProject {
 public:
     std::vector<CWork*> displayWorks;  // the flattened work list
+    CNetworkCalculation calculation;   // keeps its calendar tables between runs; not stored
     std::vector<std::unique_ptr<CActiveBox>> boxTemplates;  // precedence-diagram box templates
     CPlanSetting planSetting;
     CGantPrintSetting barPrint;
@@ -31,6 +33,9 @@ public:
 
     // The main project's record: the main network, then the plan-wide records.
     void Serialize(CArchive& ar);
+
+    // The defaults of a new plan, starting on `today` (the caller's clock; time of day is cut).
+    void InitNewProject(const CDateTime& today);
 
     // The network time calculation of the whole plan (filled by the scheduling subsystem).
     void Recalculate();

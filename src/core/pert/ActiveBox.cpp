@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "gantt/StoredGeometry.h"
+#include "model/archive/StoredGeometry.h"
 #include "model/archive/Archive.h"
-#include "table/StoredColour.h"
-#include "table/StoredList.h"
+#include "model/archive/StoredColour.h"
+#include "model/archive/StoredList.h"
 
 namespace tarnevo {
 

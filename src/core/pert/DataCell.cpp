@@ -1,6 +1,6 @@
 #include "pert/DataCell.h"
 
-#include "gantt/StoredGeometry.h"
+#include "model/archive/StoredGeometry.h"
 #include "model/archive/Archive.h"
 
 namespace tarnevo {

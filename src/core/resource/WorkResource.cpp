@@ -4,7 +4,7 @@
 
 #include "model/archive/Archive.h"
 #include "resource/ResourceClasses.h"
-#include "table/StoredList.h"
+#include "model/archive/StoredList.h"
 
 namespace tarnevo {
 

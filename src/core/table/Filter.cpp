@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "model/archive/Archive.h"
-#include "table/StoredList.h"
+#include "model/archive/StoredList.h"
 
 namespace tarnevo {
 

@@ -97,6 +97,9 @@ CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
         result.error = "文件中的工作关系形成了回路，无法读取。";
         return result;
     }
+    project->barDocument.project = project.get();
+    project->SetMainProject(project.get());
+    project->RefreshDerived();
     result.project = std::move(project);
     return result;
 }
