@@ -1,12 +1,10 @@
 #include "model/MainProject.h"
 
-#include "schedule/NetworkCalculation.h"
-
 namespace tarnevo {
 
 CMainProject::CMainProject() { mainProject = this; }
 
-void CMainProject::Recalculate() { CNetworkCalculation(*this).Run(); }
+void CMainProject::Recalculate() { calculation.Run(*this); }
 
 void CMainProject::RebuildDisplayNetwork() {}
 

@@ -4,8 +4,6 @@
 #include "model/ChildProject.h"
 #include "schedule/AuxiliaryWorks.h"
 #include "schedule/LogicLevels.h"
-#include "schedule/NetworkPasses.h"
-#include "schedule/WorkTimeTables.h"
 
 namespace tarnevo {
 
@@ -20,16 +18,16 @@ void SetPlanRanges(CBaseProject& network) {
 
 }  // namespace
 
-void CNetworkCalculation::Run() {
-    CPlanInfo& info = plan_.planInfo;
-    CWorkTimeTables tables;
-    CNetworkPasses passes(plan_, info.timeUnit, tables);
+void CNetworkCalculation::Run(CBaseProject& plan) {
+    CPlanInfo& info = plan.planInfo;
+    CNetworkPasses passes(plan, info.timeUnit, tables_, scratch_);
     info.finishDate = passes.ForwardPass();
     info.duration = info.finishDate - info.startDate;
     passes.BackwardPass();
-    SpanAuxiliaryWorks(plan_);
-    ComputeLevels(plan_, 0);
-    SetPlanRanges(plan_);
+    SpanAuxiliaryWorks(plan);
+    ComputeLevels(plan, 0, passes.Links(), scratch_.levels);
+    SetPlanRanges(plan);
+    tables_.DropUnused();
 }
 
 }  // namespace tarnevo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "schedule/CalendarData.h"
+#include "schedule/LinearDates.h"
 
 namespace tarnevo {
 
@@ -18,8 +19,38 @@ constexpr int64_t kFirstMarginDays = 366;
 
 }  // namespace
 
+namespace {
+
+std::vector<std::pair<double, int32_t>> SpecialDaysOf(const CCalendarData& calendar) {
+    std::vector<std::pair<double, int32_t>> days;
+    days.reserve(calendar.SpecialDayCount());
+    for (size_t i = 0; i < calendar.SpecialDayCount(); ++i) {
+        const CSpacialDay& day = calendar.SpecialDayAt(i);
+        days.emplace_back(day.date.value, day.working);
+    }
+    return days;
+}
+
+}  // namespace
+
 CWorkTimeTable::CWorkTimeTable(const CCalendarData& calendar)
-    : calendar_(calendar), grid_(calendar.Unit()) {}
+    : calendar_(&calendar),
+      grid_(calendar.Unit()),
+      weekFlags_(calendar.GetWeekFlags()),
+      hourFlags_(calendar.GetHourFlags()),
+      specialDays_(SpecialDaysOf(calendar)) {}
+
+bool CWorkTimeTable::Matches(const CCalendarData& calendar) const {
+    if (calendar.Unit() != grid_.Unit() || calendar.GetWeekFlags() != weekFlags_ ||
+        calendar.GetHourFlags() != hourFlags_ || calendar.SpecialDayCount() != specialDays_.size())
+        return false;
+    for (size_t i = 0; i < specialDays_.size(); ++i) {
+        const CSpacialDay& day = calendar.SpecialDayAt(i);
+        if (day.date.value != specialDays_[i].first || day.working != specialDays_[i].second)
+            return false;
+    }
+    return true;
+}
 
 CDateTime CWorkTimeTable::UnitStart(int64_t unit) const {
     return CDateTime::FromLinear(static_cast<double>(unit) / grid_.UnitsPerDay());
@@ -37,20 +68,31 @@ std::optional<int64_t> CWorkTimeTable::Lookup(int64_t from, int64_t n) const {
 }
 
 CDateTime CWorkTimeTable::AddWorkTime(const CDateTime& instant, const CSpan& span) {
-    if (span.days == 0.0 || !CUnitGrid::IsUsable(instant) || !std::isfinite(span.days))
-        return calendar_.AddWorkTime(instant, span);
-    const int64_t n = WholeUnits(span.days, grid_.Unit());
-    const int64_t from = grid_.UnitOf(instant);
-    if (std::abs(n) < kMostUnits) {
+    if (!instant.IsValid()) return calendar_->AddWorkTime(instant, span);
+    return DateOfLinear(AddWorkTime(Linear(instant), span.days));
+}
+
+double CWorkTimeTable::AddWorkTime(double linear, double days) {
+    // The table answers moves from instants after 1899-12-30 (held as their own linear count);
+    // anything else is left to the calendar.
+    const bool plain = linear >= 0.0 && linear <= CDateTime::kMaxValue && days != 0.0 &&
+                       std::isfinite(days) && std::abs(days) < kMostUnits;
+    if (plain) {
+        const int64_t n = WholeUnits(days, grid_.Unit());
+        // The unit holding the instant, placed to the nearest second as CUnitGrid does.
+        const auto second = static_cast<int64_t>(linear * 86400.0 + 0.5);
+        const int64_t from = second / (86400 / grid_.UnitsPerDay());
         if (const std::optional<int64_t> to = Lookup(from, n))
-            return grid_.Shift(instant, *to - from);
+            return linear + static_cast<double>(*to - from) / grid_.UnitsPerDay();
     }
-    const CDateTime result = calendar_.AddWorkTime(instant, span);
-    if (std::abs(n) < kMostUnits && CUnitGrid::IsUsable(result)) {
+    const CDateTime instant = DateOfLinear(linear);
+    const CDateTime result = calendar_->AddWorkTime(instant, CSpan(days));
+    if (plain && CUnitGrid::IsUsable(result)) {
+        const int64_t from = grid_.UnitOf(instant);
         const int64_t to = grid_.UnitOf(result);
         Cover(std::min(from, to), std::max(from, to));
     }
-    return result;
+    return Linear(result);
 }
 
 void CWorkTimeTable::Cover(int64_t low, int64_t high) {
@@ -71,8 +113,8 @@ void CWorkTimeTable::Cover(int64_t low, int64_t high) {
     if (last <= first || last - first > kMostUnits) return;
 
     std::vector<WorkPeriod> periods;
-    calendar_.GetWorkPeriods(UnitStart(first), UnitStart(last), grid_.Unit() == ETimeUnit::Hour,
-                             periods);
+    calendar_->GetWorkPeriods(UnitStart(first), UnitStart(last), grid_.Unit() == ETimeUnit::Hour,
+                              periods);
     std::vector<int32_t> prefix(static_cast<size_t>(last - first) + 1, 0);
     std::vector<int32_t> reaching{0};
     int64_t at = 0;

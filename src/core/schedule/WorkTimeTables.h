@@ -9,14 +9,26 @@ namespace tarnevo {
 
 class CCalendarData;
 
-// One table per calendar met during a calculation; owns them. Calendars of every network of the
-// plan may meet here, each keeps its own table.
+// The tables of a plan's calendars, one per calendar; owns them. Kept from one calculation to
+// the next, since building a table's window costs more than a whole calculation of a small
+// plan: a table is reused while its calendar is unchanged and made anew when it changed.
 class CWorkTimeTables {
 public:
+    CWorkTimeTables() = default;
+    CWorkTimeTables(const CWorkTimeTables&) = delete;
+    CWorkTimeTables& operator=(const CWorkTimeTables&) = delete;
+
+    // The table of `calendar` for this calculation.
     CWorkTimeTable& For(const CCalendarData& calendar);
+    // After a calculation: drops the tables of calendars it did not meet.
+    void DropUnused();
 
 private:
-    std::unordered_map<const CCalendarData*, std::unique_ptr<CWorkTimeTable>> tables_;
+    struct Entry {
+        std::unique_ptr<CWorkTimeTable> table;
+        bool used = false;
+    };
+    std::unordered_map<const CCalendarData*, Entry> tables_;
 };
 
 }  // namespace tarnevo
