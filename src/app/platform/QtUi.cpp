@@ -43,6 +43,9 @@ EMessageAnswer QtUi::Message(const std::string& text, EMessageButtons buttons, E
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     case EMessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case EMessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
     }
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
         {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"},

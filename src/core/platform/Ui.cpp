@@ -12,6 +12,8 @@ EMessageAnswer CSilentUi::Message(const std::string&, EMessageButtons buttons, E
                                                        : EMessageAnswer::Ok;
     case EMessageButtons::YesNo:
         return defaultAnswer == EMessageAnswer::No ? EMessageAnswer::No : EMessageAnswer::Yes;
+    case EMessageButtons::YesNoCancel:
+        return defaultAnswer;
     }
     return EMessageAnswer::Ok;
 }

@@ -7,7 +7,7 @@ namespace tarnevo {
 
 class CDialogModel;
 
-enum class EMessageButtons { Ok, OkCancel, YesNo };
+enum class EMessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class EMessageIcon { None, Information, Warning, Error, Question };
 enum class EMessageAnswer { Ok, Cancel, Yes, No };
 

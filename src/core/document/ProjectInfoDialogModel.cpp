@@ -1,0 +1,74 @@
+#include "document/ProjectInfoDialogModel.h"
+
+#include "model/ChildProject.h"
+#include "model/DocumentBase.h"
+#include "model/MainProject.h"
+#include "platform/Ui.h"
+
+namespace tarnevo {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+    for (char c : text) {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    }
+    return true;
+}
+
+// Every calendar of every network counts in the plan's unit.
+void SetUnitEverywhere(CBaseProject& network, ETimeUnit unit) {
+    network.planInfo.timeUnit = unit;
+    network.calendars.SetUnit(unit);
+    for (auto& [code, work] : network.workMap) {
+        if (CChildProject* child = work->AsChildProject()) SetUnitEverywhere(child->network, unit);
+    }
+}
+
+}  // namespace
+
+CProjectInfoDialogModel::CProjectInfoDialogModel(const CMainProject& project) {
+    const CPlanInfo& info = project.planInfo;
+    projectName = info.projectName;
+    contractor = info.contractor;
+    owner = info.owner;
+    supervisor = info.supervisor;
+    designer = info.designer;
+    startDate = info.startDate;
+    briefInfo = info.briefInfo;
+    timeUnit = info.timeUnit;
+}
+
+bool CProjectInfoDialogModel::Confirm(Ui& ui) const {
+    if (IsBlank(projectName)) {
+        ui.Message(kNameRequired);
+        return false;
+    }
+    return true;
+}
+
+void CProjectInfoDialogModel::Apply(CMainProject& project) const {
+    CPlanInfo& info = project.planInfo;
+    info.projectName = projectName;
+    info.contractor = contractor;
+    info.owner = owner;
+    info.supervisor = supervisor;
+    info.designer = designer;
+    info.startDate = startDate.DateOnly();
+    info.briefInfo = briefInfo;
+    for (CPrintSetting* print : {static_cast<CPrintSetting*>(&project.barPrint),
+                                 static_cast<CPrintSetting*>(&project.precedencePrint),
+                                 static_cast<CPrintSetting*>(&project.logicPrint),
+                                 static_cast<CPrintSetting*>(&project.scaledPrint)}) {
+        print->title.title1 = briefInfo;
+    }
+    SetUnitEverywhere(project, timeUnit);
+    project.Recalculate();
+    project.RefreshDerived();
+    if (project.document) {
+        project.document->SetModifiedFlag(true);
+        project.document->UpdateAllViews();
+    }
+}
+
+}  // namespace tarnevo

@@ -1,0 +1,126 @@
+#include "document/TarnevoDoc.h"
+
+#include <algorithm>
+
+#include "base/DateFormat.h"
+#include "document/ProjectInfoDialogModel.h"
+#include "model/archive/PlanFile.h"
+
+namespace tarnevo {
+
+CTarnevoDoc::CTarnevoDoc(Ui& ui, const Clock& clock)
+    : ui_(ui), clock_(clock), project_(std::make_unique<CMainProject>()) {
+    AdoptProject(std::move(project_));
+}
+
+CTarnevoDoc::~CTarnevoDoc() = default;
+
+void CTarnevoDoc::AdoptProject(std::unique_ptr<CMainProject> project) {
+    project_ = std::move(project);
+    project_->SetDocument(this);
+    project_->SetMainProject(project_.get());
+    project_->barDocument.project = project_.get();
+}
+
+void CTarnevoDoc::SetPath(const std::string& path) {
+    path_ = path;
+    const size_t slash = path.find_last_of('/');
+    title_ = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool CTarnevoDoc::OnNewDocument(int number, bool embedded) {
+    auto project = std::make_unique<CMainProject>();
+    project->InitNewProject(clock_.Now());
+    AdoptProject(std::move(project));
+    path_.clear();
+    title_ = std::string(kNewName) + IntToText(number);
+    if (!embedded && !EditProjectInfo()) return false;
+    const std::string& name = project_->planInfo.projectName;
+    if (!name.empty()) {
+        project_->barPrint.title.mainTitle = name;
+        project_->precedencePrint.title.mainTitle = name;
+        project_->logicPrint.title.mainTitle = name;
+        project_->scaledPrint.title.mainTitle = name;
+    }
+    // A new plan counts as changed until it is saved.
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers* markers) {
+    const EOpenMode mode = markers ? markers->Take() : EOpenMode::Normal;
+    loadedFromFile = 0;
+    CPlanReadResult read;
+    {
+        CWaitCursor wait(ui_);
+        read = CPlanFile().Load(path);
+    }
+    if (!read.Ok() && !read.emptyFile) {
+        ui_.Message(read.error, EMessageButtons::Ok, EMessageIcon::Warning);
+        return false;
+    }
+    editMode = mode == EOpenMode::Edit ? 1 : 0;
+    readOnly = mode == EOpenMode::ReadOnly ? 1 : 0;
+    if (read.emptyFile) {
+        auto project = std::make_unique<CMainProject>();
+        project->InitNewProject(clock_.Now());
+        AdoptProject(std::move(project));
+        editState = 0;
+    } else {
+        loadedFromFile = 1;
+        editState = read.editState;
+        AdoptProject(std::move(read.project));
+        project_->RefreshDerived();
+        if (read.replacedTexts > 0) {
+            ui_.Message("文件中有" + IntToText(static_cast<long long>(read.replacedTexts)) +
+                            "处文字含有无法识别的字符，已用“\xEF\xBF\xBD”代替。",
+                        EMessageButtons::Ok, EMessageIcon::Warning);
+        }
+    }
+    SetPath(path);
+    modified_ = false;
+    UpdateAllViews();
+    return true;
+}
+
+bool CTarnevoDoc::OnSaveDocument(const std::string& path) {
+    std::string error;
+    bool saved = false;
+    {
+        CWaitCursor wait(ui_);
+        saved = CPlanFile().Save(path, *project_, editState, error);
+    }
+    if (!saved) {
+        ui_.Message(error, EMessageButtons::Ok, EMessageIcon::Error);
+        return false;
+    }
+    SetPath(path);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CTarnevoDoc::EditProjectInfo() {
+    CProjectInfoDialogModel model(*project_);
+    if (!ui_.RunDialog(model)) return false;
+    model.Apply(*project_);
+    return true;
+}
+
+void CTarnevoDoc::SetModifiedFlag(bool modified) { modified_ = modified; }
+
+void CTarnevoDoc::UpdateAllViews() {
+    // A view may close itself while refreshing; walk a copy.
+    const std::vector<Observer> observers = observers_;
+    for (const Observer& o : observers) o.refresh();
+}
+
+int CTarnevoDoc::AddObserver(std::function<void()> refresh) {
+    observers_.push_back({nextObserver_, std::move(refresh)});
+    return nextObserver_++;
+}
+
+void CTarnevoDoc::RemoveObserver(int id) {
+    std::erase_if(observers_, [id](const Observer& o) { return o.id == id; });
+}
+
+}  // namespace tarnevo
