@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tarnevo {
+
+class CAddCalendarDialogModel;
+
+// The add-calendar dialog "增加日历": the code and the name; the calendar dialog checks them.
+class AddCalendarDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AddCalendarDialog(CAddCalendarDialogModel& model, QWidget* parent = nullptr);
+
+    void accept() override;
+
+private:
+    CAddCalendarDialogModel& model_;
+    QLineEdit* code_ = nullptr;
+    QLineEdit* name_ = nullptr;
+};
+
+}  // namespace tarnevo
