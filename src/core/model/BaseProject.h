@@ -89,6 +89,7 @@ public:
                         bool refresh);
     bool SetPredecessors(CWork& work, const CWork& edited);
     bool SetSuccessors(CWork& work, const CWork& edited);
+    bool InsertInBulk(struct CBulkWorks& bulk);  // an import's works and relations at once
 
     // --- Wiring after creation and loading ---
     void SetDocument(CDocumentBase* doc);

@@ -1,0 +1,184 @@
+#include "io/PlanCommands.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "base/DateFormat.h"
+#include "io/AtomicFile.h"
+#include "io/PlanCsvWriter.h"
+#include "io/PlanJsonNames.h"
+#include "io/PlanJsonReader.h"
+#include "io/PlanJsonWriter.h"
+#include "model/ChildProject.h"
+#include "model/archive/PlanFile.h"
+
+namespace tarnevo {
+
+namespace {
+
+// Lower-case extension with its dot, "" when there is none.
+std::string Extension(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+std::string Stem(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    if (in) buffer << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "无法读取文件“" + path + "”。";
+        return false;
+    }
+    bytes = buffer.str();
+    return true;
+}
+
+bool LoadPlan(const std::string& path, CPlanReadResult& plan, std::string& error) {
+    plan = CPlanFile().Load(path);
+    if (plan.emptyFile) {
+        error = "文件“" + path + "”是空文件。";
+        return false;
+    }
+    if (!plan.Ok()) {
+        error = plan.error.empty() ? "无法读取文件“" + path + "”。" : plan.error;
+        return false;
+    }
+    plan.project->SetMainProject(plan.project.get());
+    plan.project->RefreshDerived();
+    return true;
+}
+
+struct CCounts {
+    size_t works = 0;
+    size_t relations = 0;
+};
+
+void Count(const CBaseProject& network, CCounts& counts) {
+    for (const auto& [code, work] : network.workMap) {
+        ++counts.works;
+        counts.relations += work->successors.size();
+        if (const CChildProject* child = work->AsChildProject()) Count(child->network, counts);
+    }
+}
+
+std::string ShownDate(const CDateTime& date, ETimeUnit unit) {
+    return FormatDate(date, unit == ETimeUnit::Hour ? "%Y-%m-%d-%H" : "%Y-%m-%d");
+}
+
+}  // namespace
+
+int CPlanCommands::Refuse(const std::string& message) {
+    err_ << message << '\n';
+    return kRefused;
+}
+
+int CPlanCommands::Usage(const std::string& message) {
+    err_ << message << '\n';
+    return kUsage;
+}
+
+int CPlanCommands::New(const std::string& planPath, const std::optional<std::string>& name,
+                       const std::optional<std::string>& start,
+                       const std::optional<std::string>& unit) {
+    CDateTime startDate = today_;
+    if (start && (start->size() != 10 || !CDateTime::FromIsoString(*start, startDate)))
+        return Usage("开始时间“" + *start + "”不是 YYYY-MM-DD 形式的日期。");
+    CMainProject project;
+    if (unit && !TimeUnitFromName(*unit, project.planInfo.timeUnit))
+        return Usage("时间单位应为 day 或 hour。");
+    const std::string projectName = name ? *name : Stem(planPath);
+    // The same rule as the project information dialog.
+    if (projectName.find_first_not_of(" \t") == std::string::npos)
+        return Usage("必须输入项目名称！");
+    project.InitNewProject(startDate);
+    project.planInfo.projectName = projectName;
+    for (CPrintSetting* print : std::initializer_list<CPrintSetting*>{
+             &project.barPrint, &project.precedencePrint, &project.logicPrint,
+             &project.scaledPrint}) {
+        print->title.mainTitle = projectName;
+        print->title.title1 = project.planInfo.briefInfo;
+    }
+    project.Recalculate();
+    project.RefreshDerived();
+    std::string error;
+    if (!CPlanFile().Save(planPath, project, 0, error)) return Refuse(error);
+    out_ << "已创建“" << planPath << "”。\n";
+    return kSuccess;
+}
+
+int CPlanCommands::Info(const std::string& planPath) {
+    CPlanReadResult plan;
+    std::string error;
+    if (!LoadPlan(planPath, plan, error)) return Refuse(error);
+    const CMainProject& project = *plan.project;
+    const CPlanInfo& info = project.planInfo;
+    CCounts counts;
+    Count(project, counts);
+    const CSpan duration = info.finishDate - info.startDate;
+    out_ << "项目名称：" << info.projectName << '\n'
+         << "施工单位：" << info.contractor << '\n'
+         << "设计单位：" << info.designer << '\n'
+         << "业主单位：" << info.owner << '\n'
+         << "监理单位：" << info.supervisor << '\n'
+         << "时间单位：" << UnitText(info.timeUnit) << '\n'
+         << "开始时间：" << ShownDate(info.startDate, info.timeUnit) << '\n'
+         << "完成时间：" << ShownDate(FinishForDisplay(info.finishDate, info.timeUnit),
+                                     info.timeUnit)
+         << '\n'
+         << "总工期：" << WholeUnits(duration, info.timeUnit) << UnitText(info.timeUnit) << '\n'
+         << "工作数：" << counts.works << '\n'
+         << "关系数：" << counts.relations << '\n'
+         << "关键工作：\n";
+    for (const CWork* work : project.displayWorks)
+        if (work->critical) out_ << "  " << work->code << ' ' << work->info.name << '\n';
+    return kSuccess;
+}
+
+int CPlanCommands::Import(const std::string& jsonPath, const std::string& planPath) {
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile(jsonPath, text, error)) return Refuse(error);
+    CPlanJsonResult result = CPlanJsonReader(today_).Read(text);
+    if (!result.Ok()) return Refuse("“" + jsonPath + "”：" + result.error);
+    if (!CPlanFile().Save(planPath, *result.project, 0, error)) return Refuse(error);
+    CCounts counts;
+    Count(*result.project, counts);
+    out_ << "已导入 " << counts.works << " 项工作、" << counts.relations << " 个关系到“"
+         << planPath << "”。\n";
+    return kSuccess;
+}
+
+int CPlanCommands::Export(const std::string& planPath, const std::string& outPath) {
+    const std::string ext = Extension(outPath);
+    if (ext != ".json" && ext != ".csv" && ext != ".pln")
+        return Usage("无法按扩展名“" + ext + "”导出：应为 .json、.csv 或 .pln。");
+    CPlanReadResult plan;
+    std::string error;
+    if (!LoadPlan(planPath, plan, error)) return Refuse(error);
+    bool written = false;
+    if (ext == ".pln")
+        written = CPlanFile().Save(outPath, *plan.project, plan.editState, error);
+    else if (ext == ".json")
+        written = CAtomicFile::Write(outPath, CPlanJsonWriter().Write(*plan.project), error);
+    else
+        written = CAtomicFile::Write(outPath, CPlanCsvWriter().Write(*plan.project), error);
+    if (!written) return Refuse(error);
+    out_ << "已导出到“" << outPath << "”。\n";
+    return kSuccess;
+}
+
+}  // namespace tarnevo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "base/DateTime.h"
+
+namespace tarnevo {
+
+// The commands of tarnevo-cli on paths: each reports on `out`, writes its messages to `err`
+// and returns the exit code. Nothing is written when a command refuses its input.
+class CPlanCommands {
+public:
+    static constexpr int kSuccess = 0;
+    static constexpr int kRefused = 1;  // the input was refused or could not be read or written
+    static constexpr int kUsage = 2;    // the command was given wrong arguments
+
+    // `today` is the start of a new plan when none is given (the caller's clock).
+    CPlanCommands(std::ostream& out, std::ostream& err, const CDateTime& today)
+        : out_(out), err_(err), today_(today) {}
+
+    // A new plan with the new-project defaults. `start` is "YYYY-MM-DD", `unit` "day" or
+    // "hour"; without a name the plan is named after the file.
+    int New(const std::string& planPath, const std::optional<std::string>& name,
+            const std::optional<std::string>& start, const std::optional<std::string>& unit);
+    // Project information, counts of works and relations, finish, duration, critical works.
+    int Info(const std::string& planPath);
+    int Import(const std::string& jsonPath, const std::string& planPath);
+    // By the extension of `outPath`: .json, .csv, or .pln (saved again).
+    int Export(const std::string& planPath, const std::string& outPath);
+
+private:
+    int Refuse(const std::string& message);
+    int Usage(const std::string& message);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    CDateTime today_;
+};
+
+}  // namespace tarnevo

@@ -1,0 +1,155 @@
+// Building a network in bulk: many works and relations join in one step with the rules of
+// InsertWork and AddRelation, but with one sort and one calculation for the lot. Inserting
+// ten thousand works one by one re-sorts the network ten thousand times.
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/BaseProject.h"
+#include "model/BulkWorks.h"
+#include "model/DocumentBase.h"
+#include "model/ModelMessages.h"
+
+namespace tarnevo {
+
+namespace {
+
+struct CPairHash {
+    size_t operator()(const std::pair<const CWork*, const CWork*>& p) const {
+        return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+    }
+};
+
+// A work on a loop of the network. Works whose predecessors can all be placed are peeled off;
+// every work left has a predecessor that is left too, so walking back through those must
+// come round to a work already met, which lies on a loop.
+CWork* FindWorkOnLoop(const CBaseProject& network) {
+    std::unordered_map<CWork*, size_t> waiting;
+    std::vector<CWork*> ready;
+    for (const auto& entry : network.workMap) {
+        CWork* work = entry.second.get();
+        waiting[work] = work->predecessors.size();
+        if (work->predecessors.empty()) ready.push_back(work);
+    }
+    while (!ready.empty()) {
+        CWork* work = ready.back();
+        ready.pop_back();
+        waiting.erase(work);
+        for (const auto& entry : work->successors) {
+            auto it = waiting.find(entry->work);
+            if (it != waiting.end() && --it->second == 0) ready.push_back(entry->work);
+        }
+    }
+    if (waiting.empty()) return nullptr;
+    CWork* work = waiting.begin()->first;
+    std::unordered_set<const CWork*> met;
+    while (met.insert(work).second) {
+        CWork* next = nullptr;
+        for (const auto& entry : work->predecessors)
+            if (waiting.count(entry->work)) next = entry->work;
+        if (!next) return work;  // cannot happen while the counts are right
+        work = next;
+    }
+    return work;
+}
+
+}  // namespace
+
+bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
+    bulk.refusedRelation = CBulkWorks::kNone;
+    bulk.loopWork.clear();
+    // The same checks as InsertWork: a code, not taken, and no entries of its own.
+    std::unordered_set<std::string> batch;
+    for (const auto& work : bulk.works) {
+        if (!work || work->code.empty() || FindWork(work->code) || !batch.insert(work->code).second)
+            return false;
+        if (!work->predecessors.empty() || !work->successors.empty()) return false;
+    }
+    CWaitCursor wait(GetUi());
+    std::vector<std::string> codes;
+    codes.reserve(bulk.works.size());
+    for (auto& work : bulk.works) {
+        work->project = this;
+        codes.push_back(work->code);
+        workMap.emplace(work->code, std::move(work));
+    }
+    const auto takeBack = [&] {
+        for (size_t i = 0; i < codes.size(); ++i)
+            bulk.works[i] = std::move(workMap.extract(codes[i]).mapped());
+        SortWorks();
+    };
+
+    // Every relation is validated before any is added: the loop test of ValidateRelation then
+    // sees no new entries and stays cheap, and the one sort below finds every loop at once.
+    std::unordered_set<std::pair<const CWork*, const CWork*>, CPairHash> pairs;
+    pairs.reserve(bulk.relations.size());
+    for (size_t i = 0; i < bulk.relations.size(); ++i) {
+        const CBulkWorks::Relation& relation = bulk.relations[i];
+        CWork* predecessor = FindWork(relation.predecessor);
+        CWork* successor = FindWork(relation.successor);
+        bool refused = !predecessor || !successor;
+        if (!refused && !ValidateRelation(predecessor, successor, relation.type)) {
+            GetUi().Message(IllegalRelationMessage(predecessor->code, successor->code));
+            refused = true;
+        }
+        if (!refused) {
+            bool exists = !pairs.insert({predecessor, successor}).second;
+            for (const auto& entry : predecessor->successors)
+                exists = exists || entry->code == successor->code;
+            if (exists) {
+                GetUi().Message(kRelationExistsMessage);
+                refused = true;
+            }
+        }
+        if (refused) {
+            bulk.refusedRelation = i;
+            takeBack();
+            return false;
+        }
+    }
+
+    struct CLinked {
+        CWork* predecessor;
+        CWork* successor;
+        int32_t type;
+    };
+    std::vector<CLinked> linked;
+    linked.reserve(bulk.relations.size());
+    for (const auto& relation : bulk.relations) {
+        CWork* predecessor = FindWork(relation.predecessor);
+        CWork* successor = FindWork(relation.successor);
+        linked.push_back({predecessor, successor, relation.type});
+        predecessor->successors.push_back(
+            std::make_unique<CPosRelat>(successor, successor->code, relation.type, relation.lag));
+        successor->predecessors.push_back(std::make_unique<CPreRelat>(
+            predecessor, predecessor->code, relation.type, relation.lag));
+    }
+    if (!SortWorks()) {
+        GetUi().Message(kLoopMessage);
+        if (const CWork* onLoop = FindWorkOnLoop(*this)) bulk.loopWork = onLoop->code;
+        // Each relation appended the last entry on both sides; taking them off in reverse
+        // restores every list exactly.
+        for (size_t i = linked.size(); i-- > 0;) {
+            linked[i].predecessor->successors.pop_back();
+            linked[i].successor->predecessors.pop_back();
+        }
+        takeBack();
+        return false;
+    }
+
+    for (const auto& code : codes) {
+        CWork* work = FindWork(code);
+        CreateWorkLine(*work);
+        if (document) document->WorkInserted(*work);
+    }
+    CChangeSteps steps;
+    steps.sort = false;
+    steps.arrowEdits = [this, &linked] {
+        for (const CLinked& relation : linked)
+            ConnectRelation(*relation.predecessor, *relation.successor, relation.type);
+    };
+    EndChange(steps);
+    bulk.works.clear();
+    return true;
+}
+
+}  // namespace tarnevo

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "io/PlanCommands.h"
+#include "io/PlanCsvWriter.h"
+#include "model/archive/PlanFile.h"
+
+namespace tarnevo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlanCommandsTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::ostringstream out;
+    std::ostringstream err;
+    CPlanCommands commands{out, err, CDateTime::FromCivil(2026, 1, 5)};
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tarnevo-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name), std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(Path(name), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+const char* kJson = R"({"format":"tarnevo-plan","version":1,
+    "project":{"name":"办公楼","start":"2026-03-02","timeUnit":"day"},
+    "works":[{"code":"1","name":"开挖, \"一区\"","plannedDuration":5},
+             {"code":"2","name":"垫层","plannedDuration":2.5}],
+    "relations":[{"pred":"1","succ":"2"}]})";
+
+TEST_F(PlanCommandsTest, ImportInfoAndExportEveryForm) {
+    Write("in.json", kJson);
+    ASSERT_EQ(commands.Import(Path("in.json"), Path("plan.pln")), CPlanCommands::kSuccess)
+        << err.str();
+    ASSERT_EQ(commands.Info(Path("plan.pln")), CPlanCommands::kSuccess) << err.str();
+    const std::string info = out.str();
+    for (const char* line : {"项目名称：办公楼", "开始时间：2026-03-02", "完成时间：2026-03-08",
+                             "总工期：7天", "工作数：2", "关系数：1", "  2 垫层"})
+        EXPECT_NE(info.find(line), std::string::npos) << line << "\n" << info;
+
+    ASSERT_EQ(commands.Export(Path("plan.pln"), Path("out.json")), CPlanCommands::kSuccess);
+    ASSERT_EQ(commands.Import(Path("out.json"), Path("again.pln")), CPlanCommands::kSuccess);
+    ASSERT_EQ(commands.Export(Path("again.pln"), Path("again.json")), CPlanCommands::kSuccess);
+    EXPECT_EQ(Read("again.json"), Read("out.json"));
+    ASSERT_EQ(commands.Export(Path("plan.pln"), Path("copy.pln")), CPlanCommands::kSuccess);
+    EXPECT_EQ(Read("copy.pln"), Read("plan.pln"));
+
+    ASSERT_EQ(commands.Export(Path("plan.pln"), Path("works.CSV")), CPlanCommands::kSuccess);
+    // Finishes are shown one day earlier (2.5 days end at noon of the 9th: shown as the 8th),
+    // durations in whole days, quotes doubled.
+    EXPECT_EQ(Read("works.CSV"),
+              "\xEF\xBB\xBF工作代码,工作名称,计划持续时间,最早开始时间,最早结束时间,最迟开始时间,"
+              "最迟结束时间,总时差,自由时差,关键工作\r\n"
+              "1,\"开挖, \"\"一区\"\"\",5,2026-03-02,2026-03-06,2026-03-02,2026-03-06,0,0,是\r\n"
+              "2,垫层,2,2026-03-07,2026-03-08,2026-03-07,2026-03-08,0,0,是\r\n");
+}
+
+TEST_F(PlanCommandsTest, RefusedInputWritesNothing) {
+    Write("old.pln", "keep");
+    Write("bad.json", R"({"format":"tarnevo-plan","version":1,"works":[{"code":"1",
+        "plannedDuration":-3}]})");
+    EXPECT_EQ(commands.Import(Path("bad.json"), Path("old.pln")), CPlanCommands::kRefused);
+    EXPECT_NE(err.str().find("工作“1”（works[0]）的计划持续时间不能为负数。"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(Read("old.pln"), "keep");
+    EXPECT_EQ(commands.Import(Path("missing.json"), Path("new.pln")), CPlanCommands::kRefused);
+    EXPECT_EQ(commands.Info(Path("old.pln")), CPlanCommands::kRefused);
+    EXPECT_EQ(commands.Export(Path("old.pln"), Path("out.json")), CPlanCommands::kRefused);
+    EXPECT_EQ(commands.Export(Path("old.pln"), Path("out.txt")), CPlanCommands::kUsage);
+    EXPECT_EQ(commands.New(Path("n.pln"), std::nullopt, std::string("2026-13-01"), std::nullopt),
+              CPlanCommands::kUsage);
+    EXPECT_EQ(commands.New(Path("n.pln"), std::string("  "), std::nullopt, std::nullopt),
+              CPlanCommands::kUsage);
+    EXPECT_EQ(commands.New(Path("n.pln"), std::nullopt, std::nullopt, std::string("week")),
+              CPlanCommands::kUsage);
+    EXPECT_FALSE(fs::exists(Path("new.pln")));
+    EXPECT_FALSE(fs::exists(Path("out.json")));
+    EXPECT_FALSE(fs::exists(Path("n.pln")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(PlanCommandsTest, NewPlanTakesItsOptions) {
+    ASSERT_EQ(commands.New(Path("site.pln"), std::nullopt, std::string("2026-04-01"),
+                           std::string("hour")),
+              CPlanCommands::kSuccess);
+    CPlanReadResult plan = CPlanFile().Load(Path("site.pln"));
+    ASSERT_TRUE(plan.Ok()) << plan.error;
+    EXPECT_EQ(plan.project->planInfo.projectName, "site");
+    EXPECT_EQ(plan.project->planInfo.timeUnit, ETimeUnit::Hour);
+    EXPECT_EQ(plan.project->planInfo.startDate, CDateTime::FromCivil(2026, 4, 1));
+    EXPECT_EQ(plan.project->barPrint.title.mainTitle, "site");
+    ASSERT_EQ(commands.New(Path("today.pln"), std::string("仓库"), std::nullopt, std::nullopt),
+              CPlanCommands::kSuccess);
+    plan = CPlanFile().Load(Path("today.pln"));
+    ASSERT_TRUE(plan.Ok());
+    EXPECT_EQ(plan.project->planInfo.startDate, CDateTime::FromCivil(2026, 1, 5));
+    EXPECT_EQ(plan.project->planInfo.timeUnit, ETimeUnit::Day);
+}
+
+}  // namespace
+}  // namespace tarnevo
