@@ -26,7 +26,8 @@ CCalendarData::CCalendarData(ETimeUnit unit, std::string calendarCode, std::stri
 }
 
 CCalendarData::CCalendarData(const CCalendarData& other)
-    : schema(other.schema),
+    : CObject(),
+      schema(other.schema),
       code(other.code),
       name(other.name),
       planStart(other.planStart),

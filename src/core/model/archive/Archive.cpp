@@ -24,6 +24,17 @@ CArchive::CArchive(CByteWriter& writer) : writer_(&writer) {}
 CArchive::CArchive(CByteReader& reader, const CClassRegistry& registry)
     : reader_(&reader), registry_(&registry) {}
 
+CArchive::~CArchive() {
+    // Objects outlive the archive that read them: stop them reporting back.
+    for (Entry& entry : loaded_) {
+        if (entry.object) entry.object->loadingArchive_ = nullptr;
+    }
+}
+
+void CArchive::Forget(uint32_t index) {
+    if (index < loaded_.size()) loaded_[index].object = nullptr;
+}
+
 uint64_t CArchive::Position() const {
     return IsStoring() ? writer_->Position() : reader_->Position();
 }
@@ -255,6 +266,7 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
             if (entry.className.empty()) Fail("文件中的类型引用" + IntToText(index) + "无效。");
             className = entry.className;
         } else {
+            // An object entry whose object is gone (read, then dropped) cannot be named again.
             if (!entry.object) Fail("文件中的对象引用" + IntToText(index) + "无效。");
             if (!entry.complete) Fail("文件中的对象引用" + IntToText(index) + "形成了循环。");
             return CopyOf(*entry.object);
@@ -265,6 +277,8 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
     std::unique_ptr<CObject> object = registry_->Create(className);
     const size_t slot = loaded_.size();
     loaded_.push_back(Entry{std::string(), object.get(), false});
+    object->loadingArchive_ = this;
+    object->loadIndex_ = static_cast<uint32_t>(slot);
     object->Serialize(*this);
     loaded_[slot].complete = true;
     --depth_;

@@ -34,6 +34,9 @@ public:
     explicit CArchive(CByteWriter& writer);
     // Loading archive; `registry` names the classes the file may hold.
     CArchive(CByteReader& reader, const CClassRegistry& registry);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
 
     bool IsStoring() const { return writer_ != nullptr; }
     bool IsLoading() const { return reader_ != nullptr; }
@@ -86,6 +89,8 @@ public:
     // Keeps an object read but not wanted alive until the archive ends, since a later
     // back-reference may still name it.
     void Discard(std::unique_ptr<CObject> object);
+    // An object read by this archive is being destroyed: a later back-reference to it is bad.
+    void Forget(uint32_t index);
 
 private:
     void WriteObject(const CObject* object);
