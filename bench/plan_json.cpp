@@ -61,3 +61,4 @@ void BM_ExportPlanJson(benchmark::State& state) {
 BENCHMARK(BM_ExportPlanJson)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

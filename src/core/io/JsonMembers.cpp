@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/DateFormat.h"
+#include "base/GbkText.h"
 #include "io/PlanJsonError.h"
 
 namespace tarnevo {
@@ -56,6 +57,9 @@ std::string CJsonMembers::Text(const std::string& member, const std::string& fal
     const std::string& text = value->get_ref<const std::string&>();
     // A stored text ends at its first zero byte; one inside would cut it short.
     if (text.find('\0') != std::string::npos) Fail(member, "文本中不能含有零字符。");
+    // Plan files hold GBK: a character without a GBK form could not be saved, so say where it
+    // is now rather than fail the save later without a place.
+    if (!Utf8ToGbk(text).Exact()) Fail(member, "文本中含有无法保存到计划文件的字符。");
     return text;
 }
 

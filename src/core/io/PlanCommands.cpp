@@ -10,6 +10,7 @@
 #include "io/PlanJsonNames.h"
 #include "io/PlanJsonReader.h"
 #include "io/PlanJsonWriter.h"
+#include "io/PrintTitles.h"
 #include "model/ChildProject.h"
 #include "model/archive/PlanFile.h"
 
@@ -106,12 +107,7 @@ int CPlanCommands::New(const std::string& planPath, const std::optional<std::str
         return Usage("必须输入项目名称！");
     project.InitNewProject(startDate);
     project.planInfo.projectName = projectName;
-    for (CPrintSetting* print : std::initializer_list<CPrintSetting*>{
-             &project.barPrint, &project.precedencePrint, &project.logicPrint,
-             &project.scaledPrint}) {
-        print->title.mainTitle = projectName;
-        print->title.title1 = project.planInfo.briefInfo;
-    }
+    CopyTitlesToPrintSettings(project);
     project.Recalculate();
     project.RefreshDerived();
     std::string error;

@@ -52,7 +52,10 @@ std::string CPlanCsvWriter::Write(const CMainProject& project) const {
             IntToText(WholeUnits(t.freeFloat, unit)),
             work->critical ? "是" : "否",
         };
-        for (size_t i = 0; i < std::size(fields); ++i) csv += (i ? "," : "") + Field(fields[i]);
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            if (i) csv += ',';
+            csv += Field(fields[i]);
+        }
         csv += "\r\n";
     }
     return csv;

@@ -8,6 +8,7 @@
 #include "io/MessageCollector.h"
 #include "io/PlanJsonError.h"
 #include "io/PlanJsonNames.h"
+#include "io/PrintTitles.h"
 #include "model/BulkWorks.h"
 #include "model/ChildProject.h"
 #include "table/Code.h"
@@ -317,12 +318,7 @@ void ReadProject(CJsonMembers& project, CMainProject& main) {
     info.briefInfo = project.Text("briefInfo", info.briefInfo);
     for (const char* computed : {"finish", "duration"}) project.Skip(computed);
     project.RefuseUnknown();
-    // As for a plan made in the program: the print titles carry the name and the brief text.
-    for (CPrintSetting* print : std::initializer_list<CPrintSetting*>{
-             &main.barPrint, &main.precedencePrint, &main.logicPrint, &main.scaledPrint}) {
-        if (!info.projectName.empty()) print->title.mainTitle = info.projectName;
-        print->title.title1 = info.briefInfo;
-    }
+    CopyTitlesToPrintSettings(main);
 }
 
 }  // namespace

@@ -235,6 +235,8 @@ TEST(PlanJson, BadInputIsRefusedNamingThePlace) {
          "日历“1”（calendars[0].week）：应为两行，每行7个标志（星期日在前）。"},
         {WithWorks(R"([{"code":"1","name":"a\u0000b"}])"),
          "工作“1”（works[0].name）：文本中不能含有零字符。"},
+        {R"({"format":"tarnevo-plan","version":1,"project":{"name":"办公楼😀"}})",
+         "project.name：文本中含有无法保存到计划文件的字符。"},
     };
     for (const Case& c : cases) {
         CPlanJsonResult result = CPlanJsonReader(kToday).Read(c.json);
