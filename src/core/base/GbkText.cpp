@@ -88,10 +88,13 @@ CTextConversion Utf8ToGbk(std::string_view utf8) {
         result.replaced = utf8.size();
         return result;
     }
-    result.replaced = conv.Convert(utf8, result.text, [](std::string_view rest, std::string& out) {
+    size_t lostBefore = 0;
+    result.replaced = conv.Convert(utf8, result.text, [&](std::string_view rest, std::string& out) {
         out += '?';
+        if (rest.substr(0, 3) == kReplacementUtf8) ++lostBefore;
         return Utf8SequenceLength(rest);
     });
+    result.replaced -= lostBefore;
     return result;
 }
 

@@ -9,7 +9,9 @@ namespace tarnevo {
 //
 // Nothing is ever dropped silently: a byte sequence that is not GBK becomes U+FFFD (one per
 // bad byte) and a character with no GBK form becomes '?', and the result says how many
-// replacements were made so the caller can warn or refuse.
+// replacements were made so the caller can warn or refuse. U+FFFD itself, which only marks text
+// already lost when it was read, goes back as '?' and is not counted again, so a plan read with
+// damaged texts can still be saved.
 struct CTextConversion {
     std::string text;
     size_t replaced = 0;

@@ -58,8 +58,18 @@ bool CAtomicFile::Write(const std::string& path, const std::string& bytes, std::
     if (!ok) {
         ::unlink(temp.c_str());
         error = failed + std::strerror(reason);
+        return false;
     }
-    return ok;
+    // Make the rename itself durable.
+    const size_t slash = path.find_last_of('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 }  // namespace tarnevo

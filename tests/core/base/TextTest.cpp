@@ -39,6 +39,10 @@ TEST(GbkText, BadInputIsReplacedAndCounted) {
     CTextConversion r = Utf8ToGbk("x\xF0\x9F\x98\x80y\xC3");
     EXPECT_EQ(r.text, "x?y?");
     EXPECT_EQ(r.replaced, 2u);
+    // A mark of text lost on reading goes back as '?' without counting as a new loss.
+    CTextConversion lost = Utf8ToGbk(GbkToUtf8("a\xff").text);
+    EXPECT_EQ(lost.text, "a?");
+    EXPECT_TRUE(lost.Exact());
 }
 
 TEST(GbkText, WideTextToUtf8) {

@@ -71,6 +71,8 @@ public:
     // An owned object reference of type T (null allowed).
     template <typename T>
     void Object(std::unique_ptr<T>& object);
+    // Storing only: a reference to an object owned elsewhere.
+    void StoreObject(const CObject* object) { WriteObject(object); }
     // Object list (count, then each element as an object reference).
     template <typename T>
     void ObjectList(std::vector<std::unique_ptr<T>>& list);

@@ -1,14 +1,13 @@
 #include "model/archive/PlanFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "io/AtomicFile.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
 #include "model/archive/PlanClasses.h"
@@ -27,26 +26,6 @@ bool SortAll(CBaseProject& network) {
         }
     }
     return network.SortWorks();
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 }  // namespace
@@ -113,50 +92,7 @@ bool CPlanFile::Save(const std::string& path, CMainProject& project, int32_t edi
         error = std::string("无法保存文件“") + path + "”：" + e.what();
         return false;
     }
-
-    struct stat target {};
-    const bool exists = ::stat(path.c_str(), &target) == 0;
-    if (exists && !S_ISREG(target.st_mode)) {
-        error = "无法保存文件“" + path + "”：该名称已被文件夹或其它非普通文件占用。";
-        return false;
-    }
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = "无法保存文件“" + path + "”：" + SystemReason(errno);
-        return false;
-    }
-    // The new file keeps the permissions of the one it replaces (new files: 0666 less umask).
-    mode_t mode = 0;
-    if (exists) {
-        mode = target.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.str()) && ::fsync(fd) == 0;
-    int reason = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = errno;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        reason = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        error = "无法保存文件“" + path + "”：" + SystemReason(reason);
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return CAtomicFile::Write(path, bytes.str(), error);
 }
 
 CPlanReadResult CPlanFile::Load(const std::string& path) const {

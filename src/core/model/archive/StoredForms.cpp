@@ -160,9 +160,7 @@ void CBaseProject::Serialize(CArchive& ar) {
         for (const auto& [key, calendar] : calendars.Calendars()) {
             std::string k = key;
             ar.Text(k);
-            std::unique_ptr<CCalendarData> borrowed(calendar.get());
-            ar.Object(borrowed);
-            borrowed.release();
+            ar.StoreObject(calendar.get());
         }
     } else {
         calendars = CCalendarSet(planInfo.timeUnit);
