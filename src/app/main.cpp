@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 
 #include "shell/MainFrame.h"
 
@@ -10,5 +11,8 @@ int main(int argc, char** argv) {
 
     tarnevo::MainFrame frame;
     frame.showMaximized();
+    // A plan named on the command line is opened at once.
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) frame.OpenDocument(args[i]);
     return QApplication::exec();
 }

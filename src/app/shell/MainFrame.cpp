@@ -14,6 +14,13 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "document/PlanSummaryView.h"
+#include "document/ProjectInfoDialog.h"
+#include "document/TarnevoDoc.h"
+#include "schedule/CalendarDialog.h"
+#include "schedule/CalendarEditing.h"
+#include "shell/DocumentWindow.h"
+
 namespace tarnevo {
 
 namespace {
@@ -36,25 +43,50 @@ constexpr StateButton kStateButtons[] = {
 
 }  // namespace
 
-MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), ui_(this) {
+MainFrame::MainFrame(QWidget* parent, const Clock* clock)
+    : QMainWindow(parent),
+      ownClock_(clock ? nullptr : std::make_unique<CSystemClock>()),
+      clock_(clock ? *clock : *ownClock_),
+      ui_(this),
+      markers_(COpenModeMarkers::DefaultFolder()) {
     setWindowTitle(QStringLiteral("Tarnevo"));
     setObjectName(QStringLiteral("MainFrame"));
     mdi_ = new QMdiArea(this);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { UpdateCommands(); });
 
     recentFiles_ = profile_.LoadRecentFiles();
+    RegisterDialogs();
     CreateActions();
     CreateToolBars();
-    CreateMenus();
     CreateStatusBar();
+    RebuildMenus();
     restoreState(profile_.LoadBarState());
+    UpdateCommands();
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame() {
+    // Document windows die with the frame; they must not report back to a frame half gone.
+    disconnect(mdi_, nullptr, this, nullptr);
+    for (DocumentWindow* w : findChildren<DocumentWindow*>()) disconnect(w, nullptr, this, nullptr);
+}
+
+void MainFrame::RegisterDialogs() {
+    ui_.RegisterDialog<CProjectInfoDialogModel>(
+        [this](CProjectInfoDialogModel& model, QWidget* parent) {
+            return ProjectInfoDialog::Run(model, ui_, parent);
+        });
+    RegisterScheduleDialogs(ui_);
+}
 
 void MainFrame::closeEvent(QCloseEvent* event) {
+    mdi_->closeAllSubWindows();
+    if (!mdi_->subWindowList().isEmpty()) {
+        event->ignore();  // a plan's owner chose to keep it open
+        return;
+    }
     profile_.SaveBarState(saveState());
     profile_.SaveRecentFiles(recentFiles_);
     QMainWindow::closeEvent(event);
@@ -63,11 +95,36 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 void MainFrame::CreateActions() {
     newAction_ = new QAction(QStringLiteral("新建(&N)"), this);
     newAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    connect(newAction_, &QAction::triggered, this, [this] { NewDocument(); });
+
     openAction_ = new QAction(QStringLiteral("打开(&O)..."), this);
     openAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    // Plans can be created and opened once documents exist; until then the commands are off.
-    newAction_->setEnabled(false);
-    openAction_->setEnabled(false);
+    connect(openAction_, &QAction::triggered, this, [this] {
+        if (auto path = ui_.ChooseOpenFile(CTarnevoDoc::kFileFilter)) {
+            OpenDocument(QString::fromStdString(*path));
+        }
+    });
+
+    closeAction_ = new QAction(QStringLiteral("关闭(&C)"), this);
+    connect(closeAction_, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* w = mdi_->activeSubWindow()) w->close();
+    });
+
+    saveAction_ = new QAction(QStringLiteral("保存(&S)"), this);
+    saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) SaveDocument(*w);
+    });
+
+    saveAsAction_ = new QAction(QStringLiteral("另存为(&A)..."), this);
+    connect(saveAsAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) SaveDocumentAs(*w);
+    });
+
+    projectInfoAction_ = new QAction(QStringLiteral("工程信息(&I)..."), this);
+    connect(projectInfoAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) w->Doc().EditProjectInfo();
+    });
 
     printSetupAction_ = new QAction(QStringLiteral("打印设置(&R)..."), this);
     connect(printSetupAction_, &QAction::triggered, this, [this] {
@@ -79,6 +136,24 @@ void MainFrame::CreateActions() {
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     aboutAction_ = new QAction(QStringLiteral("关于 Tarnevo(&A)..."), this);
     connect(aboutAction_, &QAction::triggered, this, &MainFrame::ShowAbout);
+
+    statusBarAction_ = new QAction(QStringLiteral("状态栏(&S)"), this);
+    statusBarAction_->setCheckable(true);
+    statusBarAction_->setChecked(true);
+    connect(statusBarAction_, &QAction::toggled, this,
+            [this](bool on) { statusBar()->setVisible(on); });
+
+    calendarAction_ = new QAction(QStringLiteral("日历(&C)"), this);
+    connect(calendarAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) {
+            EditCalendars(w->Doc().Project(), clock_.Now());
+        }
+    });
+
+    cascadeAction_ = new QAction(QStringLiteral("层叠(&C)"), this);
+    connect(cascadeAction_, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
+    tileAction_ = new QAction(QStringLiteral("平铺(&T)"), this);
+    connect(tileAction_, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
 }
 
 void MainFrame::CreateToolBars() {
@@ -86,6 +161,11 @@ void MainFrame::CreateToolBars() {
     mainToolBar_->setObjectName(QStringLiteral("MainToolBar"));
     mainToolBar_->addAction(newAction_);
     mainToolBar_->addAction(openAction_);
+    mainToolBar_->addAction(saveAction_);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(projectInfoAction_);
+    mainToolBar_->addSeparator();
+    mainToolBar_->addAction(calendarAction_);
     mainToolBar_->addSeparator();
     mainToolBar_->addAction(aboutAction_);
 
@@ -100,65 +180,190 @@ void MainFrame::CreateToolBars() {
         a->setChecked(b.state == 0);
         a->setData(b.state);
         if (*b.tip) a->setToolTip(QString::fromUtf8(b.tip));
-        a->setEnabled(false);  // editing states belong to a document
+        connect(a, &QAction::triggered, this, [this, state = b.state] {
+            if (DocumentWindow* w = ActiveDocumentWindow()) {
+                w->Doc().editState = state;
+                w->Doc().SetModifiedFlag(true);
+            }
+        });
         group->addAction(a);
+        stateActions_.push_back(a);
     }
 }
 
-void MainFrame::CreateMenus() {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    fileMenu_->addAction(newAction_);
-    fileMenu_->addAction(openAction_);
-    recentSeparator_ = fileMenu_->addSeparator();
-    RebuildRecentFileMenu();
-    fileMenu_->addSeparator();
-    fileMenu_->addAction(printSetupAction_);
-    fileMenu_->addSeparator();
-    fileMenu_->addAction(exitAction_);
-
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("查看(&V)"));
-    QAction* toolBar = mainToolBar_->toggleViewAction();
-    toolBar->setText(QStringLiteral("工具栏(&T)"));
-    viewMenu->addAction(toolBar);
-    QAction* stateBar = stateToolBar_->toggleViewAction();
-    stateBar->setText(QStringLiteral("工作状态栏(&W)"));
-    viewMenu->addAction(stateBar);
-    QAction* statusBarAction = viewMenu->addAction(QStringLiteral("状态栏(&S)"));
-    statusBarAction->setCheckable(true);
-    statusBarAction->setChecked(true);
-    connect(statusBarAction, &QAction::toggled, this,
-            [this](bool on) { statusBar()->setVisible(on); });
-
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    helpMenu->addAction(aboutAction_);
-}
-
-void MainFrame::RebuildRecentFileMenu() {
-    for (QAction* a : recentActions_) {
-        fileMenu_->removeAction(a);
-        a->deleteLater();
-    }
-    recentActions_.clear();
+void MainFrame::AddRecentFileActions(QMenu* menu) {
     int i = 1;
-    QAction* before = nullptr;
-    const QList<QAction*> all = fileMenu_->actions();
-    const int at = static_cast<int>(all.indexOf(recentSeparator_));
-    if (at >= 0 && at + 1 < all.size()) before = all[at + 1];
     for (const std::string& p : recentFiles_.Paths()) {
         const QString path = QString::fromStdString(p);
-        auto* a = new QAction(QStringLiteral("&%1 %2").arg(i++).arg(QFileInfo(path).fileName()),
-                              this);
+        QAction* a = menu->addAction(
+            QStringLiteral("&%1 %2").arg(i++).arg(QFileInfo(path).fileName()));
         a->setToolTip(path);
-        connect(a, &QAction::triggered, this, [this, path] { emit OpenFileRequested(path); });
-        fileMenu_->insertAction(before, a);
-        recentActions_.push_back(a);
+        connect(a, &QAction::triggered, this, [this, path] { OpenDocument(path); });
     }
+    if (!recentFiles_.Paths().empty()) menu->addSeparator();
+}
+
+void MainFrame::RebuildMenus() {
+    const bool withDocument = ActiveDocumentWindow() != nullptr;
+    if (menusBuilt_ && withDocument == menusWithDocument_) return;
+    menusBuilt_ = true;
+    menusWithDocument_ = withDocument;
+    // Menus are rebuilt whole: their set and order differ with and without a document.
+    for (QAction* a : menuBar()->actions()) {
+        if (QMenu* m = a->menu()) m->deleteLater();
+    }
+    menuBar()->clear();
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    file->addAction(newAction_);
+    file->addAction(openAction_);
+    if (withDocument) {
+        file->addAction(closeAction_);
+        file->addSeparator();
+        file->addAction(saveAction_);
+        file->addAction(saveAsAction_);
+        file->addSeparator();
+        file->addAction(projectInfoAction_);
+        file->addSeparator();
+        file->addAction(printSetupAction_);
+        file->addSeparator();
+        AddRecentFileActions(file);
+    } else {
+        file->addSeparator();
+        AddRecentFileActions(file);
+        file->addAction(printSetupAction_);
+        file->addSeparator();
+    }
+    file->addAction(exitAction_);
+
+    QMenu* view = menuBar()->addMenu(withDocument ? QStringLiteral("视图(&V)")
+                                                  : QStringLiteral("查看(&V)"));
+    QAction* toolBar = mainToolBar_->toggleViewAction();
+    toolBar->setText(QStringLiteral("工具栏(&T)"));
+    view->addAction(toolBar);
+    QAction* stateBar = stateToolBar_->toggleViewAction();
+    stateBar->setText(QStringLiteral("工作状态栏(&W)"));
+    view->addAction(stateBar);
+    view->addAction(statusBarAction_);
+
+    if (withDocument) {
+        QMenu* data = menuBar()->addMenu(QStringLiteral("数据(&D)"));
+        data->addAction(calendarAction_);
+        QMenu* window = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
+        window->addAction(cascadeAction_);
+        window->addAction(tileAction_);
+    }
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(aboutAction_);
+}
+
+void MainFrame::UpdateCommands() {
+    DocumentWindow* w = ActiveDocumentWindow();
+    const bool has = w != nullptr;
+    for (QAction* a : {closeAction_, saveAsAction_, projectInfoAction_, calendarAction_,
+                       cascadeAction_, tileAction_}) {
+        a->setEnabled(has);
+    }
+    saveAction_->setEnabled(has && w->Doc().CanSave());
+    for (QAction* a : stateActions_) {
+        a->setEnabled(has);
+        if (has) a->setChecked(a->data().toInt() == w->Doc().editState);
+    }
+    setWindowTitle(has ? QStringLiteral("Tarnevo - %1").arg(QString::fromStdString(w->Doc().Title()))
+                       : QStringLiteral("Tarnevo"));
+    RebuildMenus();
 }
 
 void MainFrame::AddRecentFile(const QString& path) {
     recentFiles_.Add(path.toStdString());
-    RebuildRecentFileMenu();
     profile_.SaveRecentFiles(recentFiles_);
+    menusBuilt_ = false;
+    RebuildMenus();
+}
+
+DocumentWindow* MainFrame::ActiveDocumentWindow() const {
+    return qobject_cast<DocumentWindow*>(mdi_->activeSubWindow());
+}
+
+DocumentWindow* MainFrame::ShowDocument(std::unique_ptr<CTarnevoDoc> doc) {
+    auto* window = new DocumentWindow(
+        std::move(doc), [this](DocumentWindow& w) { return QueryClose(w); });
+    mdi_->addSubWindow(window);
+    connect(window, &QObject::destroyed, this, [this] { UpdateCommands(); });
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    UpdateCommands();
+    return window;
+}
+
+DocumentWindow* MainFrame::NewDocument() {
+    auto doc = std::make_unique<CTarnevoDoc>(ui_, clock_);
+    if (!doc->OnNewDocument(newDocuments_ + 1)) return nullptr;
+    ++newDocuments_;
+    return ShowDocument(std::move(doc));
+}
+
+DocumentWindow* MainFrame::OpenDocument(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        auto* w = qobject_cast<DocumentWindow*>(sub);
+        if (w && QString::fromStdString(w->Doc().PathName()) == absolute) {
+            mdi_->setActiveSubWindow(w);
+            return w;
+        }
+    }
+    auto doc = std::make_unique<CTarnevoDoc>(ui_, clock_);
+    if (!doc->OnOpenDocument(absolute.toStdString(), &markers_)) {
+        recentFiles_.Remove(absolute.toStdString());
+        profile_.SaveRecentFiles(recentFiles_);
+        menusBuilt_ = false;
+        RebuildMenus();
+        return nullptr;
+    }
+    AddRecentFile(absolute);
+    return ShowDocument(std::move(doc));
+}
+
+bool MainFrame::SaveDocument(DocumentWindow& window) {
+    CTarnevoDoc& doc = window.Doc();
+    if (doc.PathName().empty() || !doc.CanSave()) return SaveDocumentAs(window);
+    const bool saved = doc.OnSaveDocument(doc.PathName());
+    window.UpdateTitle();
+    return saved;
+}
+
+bool MainFrame::SaveDocumentAs(DocumentWindow& window, const QString& path) {
+    CTarnevoDoc& doc = window.Doc();
+    QString target = path;
+    if (target.isEmpty()) {
+        const std::string suggested =
+            doc.PathName().empty() ? doc.Title() + ".pln" : doc.PathName();
+        auto chosen = ui_.ChooseSaveFile(CTarnevoDoc::kFileFilter, suggested);
+        if (!chosen) return false;
+        target = QString::fromStdString(*chosen);
+        if (!target.endsWith(QStringLiteral(".pln"), Qt::CaseInsensitive)) {
+            target += QStringLiteral(".pln");
+        }
+    }
+    target = QFileInfo(target).absoluteFilePath();
+    if (!doc.OnSaveDocument(target.toStdString())) return false;
+    // Saved under a name of the user's choosing: the plan is an ordinary one from now on.
+    doc.readOnly = 0;
+    window.UpdateTitle();
+    AddRecentFile(target);
+    UpdateCommands();
+    return true;
+}
+
+bool MainFrame::QueryClose(DocumentWindow& window) {
+    CTarnevoDoc& doc = window.Doc();
+    if (!doc.IsModified()) return true;
+    const EMessageAnswer answer =
+        ui_.Message("是否保存对“" + doc.Title() + "”的修改？", EMessageButtons::YesNoCancel,
+                    EMessageIcon::Question, std::string(), EMessageAnswer::Yes);
+    if (answer == EMessageAnswer::Cancel) return false;
+    if (answer == EMessageAnswer::No) return true;
+    return SaveDocument(window);
 }
 
 void MainFrame::CreateStatusBar() {

@@ -5,7 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "document/OpenModeMarkers.h"
 #include "platform/AppProfile.h"
+#include "platform/Clock.h"
 #include "platform/QtUi.h"
 
 class QAction;
@@ -16,8 +18,11 @@ class QToolBar;
 
 namespace tarnevo {
 
-// The main window: the MDI area holding the document windows, the menus, the two toolbars and
-// the six-pane status bar. Document commands arrive with the document windows.
+class CTarnevoDoc;
+class DocumentWindow;
+
+// The main window: the MDI area holding the document windows, the menus, the two toolbars, the
+// six-pane status bar, and the File commands on documents.
 class MainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -25,7 +30,8 @@ public:
     static constexpr int kStatusPanes = 6;
     static constexpr int kFixedPaneWidth = 100;
 
-    explicit MainFrame(QWidget* parent = nullptr);
+    // `clock` (may be null: the system clock) gives new plans their start date.
+    explicit MainFrame(QWidget* parent = nullptr, const Clock* clock = nullptr);
     ~MainFrame() override;
 
     QtUi& GetUi() { return ui_; }
@@ -38,37 +44,61 @@ public:
 
     void AddRecentFile(const QString& path);
 
-signals:
-    void OpenFileRequested(const QString& path);
+    // --- File commands (also reached from the menus) ---
+    // A new plan through the project information dialog; null when cancelled.
+    DocumentWindow* NewDocument();
+    // Opens the plan (or brings its window forward); null when it could not be read.
+    DocumentWindow* OpenDocument(const QString& path);
+    // Save / save as on a window; false when not saved.
+    bool SaveDocument(DocumentWindow& window);
+    bool SaveDocumentAs(DocumentWindow& window, const QString& path = QString());
+    DocumentWindow* ActiveDocumentWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateActions();
-    void CreateMenus();
     void CreateToolBars();
     void CreateStatusBar();
-    void RebuildRecentFileMenu();
+    // The menu bar without a document and with one.
+    void RebuildMenus();
+    void AddRecentFileActions(QMenu* menu);
+    void UpdateCommands();
+    void RegisterDialogs();
+    bool QueryClose(DocumentWindow& window);
+    DocumentWindow* ShowDocument(std::unique_ptr<CTarnevoDoc> doc);
     void ShowAbout();
 
+    std::unique_ptr<Clock> ownClock_;
+    const Clock& clock_;
     QtUi ui_;
     AppProfile profile_;
     CRecentFileList recentFiles_;
+    COpenModeMarkers markers_;
+    int newDocuments_ = 0;
 
     QMdiArea* mdi_ = nullptr;
     std::array<QLabel*, kStatusPanes> panes_{};
-    QMenu* fileMenu_ = nullptr;
-    QAction* recentSeparator_ = nullptr;
-    QList<QAction*> recentActions_;
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* stateToolBar_ = nullptr;
+    QList<QAction*> stateActions_;
+    bool menusWithDocument_ = false;
+    bool menusBuilt_ = false;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* projectInfoAction_ = nullptr;
     QAction* printSetupAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* statusBarAction_ = nullptr;
+    QAction* calendarAction_ = nullptr;
+    QAction* cascadeAction_ = nullptr;
+    QAction* tileAction_ = nullptr;
 };
 
 }  // namespace tarnevo

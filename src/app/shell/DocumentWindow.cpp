@@ -1,0 +1,39 @@
+#include "shell/DocumentWindow.h"
+
+#include <QCloseEvent>
+
+#include "document/PlanSummaryView.h"
+
+namespace tarnevo {
+
+DocumentWindow::DocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
+                               std::function<bool(DocumentWindow&)> canClose, QWidget* parent)
+    : QMdiSubWindow(parent), doc_(std::move(doc)), canClose_(std::move(canClose)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    view_ = new PlanSummaryView(*doc_, this);
+    setWidget(view_);
+    observer_ = doc_->AddObserver([this] { UpdateTitle(); });
+    UpdateTitle();
+    resize(640, 420);
+}
+
+DocumentWindow::~DocumentWindow() {
+    doc_->RemoveObserver(observer_);
+    // The view watches the document: it goes first.
+    delete widget();
+}
+
+void DocumentWindow::UpdateTitle() {
+    setWindowTitle(QString::fromStdString(doc_->Title()) +
+                   (doc_->IsModified() ? QStringLiteral(" *") : QString()));
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    if (canClose_ && !canClose_(*this)) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+}  // namespace tarnevo
