@@ -63,10 +63,22 @@ size_t Utf8SequenceLength(std::string_view s) {
     return n;
 }
 
+// ASCII is the same in both encodings; most codes and many texts are plain ASCII or empty.
+bool IsAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 CTextConversion GbkToUtf8(std::string_view gbk) {
     CTextConversion result;
+    if (IsAscii(gbk)) {
+        result.text.assign(gbk);
+        return result;
+    }
     CIconv conv("UTF-8", "GBK");
     if (!conv.Ok()) {
         result.text.assign(gbk);
@@ -82,6 +94,10 @@ CTextConversion GbkToUtf8(std::string_view gbk) {
 
 CTextConversion Utf8ToGbk(std::string_view utf8) {
     CTextConversion result;
+    if (IsAscii(utf8)) {
+        result.text.assign(utf8);
+        return result;
+    }
     CIconv conv("GBK", "UTF-8");
     if (!conv.Ok()) {
         result.text.assign(utf8);
