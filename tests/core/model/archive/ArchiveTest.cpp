@@ -179,7 +179,7 @@ TEST(Archive, BackReferenceGivesAnIndependentCopy) {
     EXPECT_EQ(list[1]->value, 42);
 }
 
-enum class EReadAs { TwoObjects, List, Text };
+enum class EReadAs { TwoObjects, List, Text, OtherThenItem };
 
 struct BadCase {
     const char* name;
@@ -209,6 +209,8 @@ TEST(Archive, UnreadableInputIsRefusedWithItsReason) {
          "超出了文件的长度"},
         {"wrong class", EReadAs::List, Bytes({1, 0}) + otherHead + Bytes({0, 0, 0, 0}),
          "不是此处应有的类型"},
+        {"back-reference to an object of another class", EReadAs::OtherThenItem,
+         otherHead + Bytes({1, 0, 0, 0, 2, 0}), "不是此处应有的类型"},
         {"unsupported version", EReadAs::List,
          Bytes({1, 0, 0xFF, 0xFF, 1, 0, 9, 0}) + "CTestItem" + Bytes({7, 0, 0, 0}),
          "版本7不受支持"},
@@ -219,6 +221,11 @@ TEST(Archive, UnreadableInputIsRefusedWithItsReason) {
                 if (c.readAs == EReadAs::List) {
                     std::vector<std::unique_ptr<CTestItem>> list;
                     ar.ObjectList(list);
+                } else if (c.readAs == EReadAs::OtherThenItem) {
+                    std::unique_ptr<COtherItem> other;
+                    ar.Object(other);
+                    std::unique_ptr<CTestItem> item;
+                    ar.Object(item);
                 } else if (c.readAs == EReadAs::Text) {
                     std::string text;
                     ar.Text(text);
