@@ -107,7 +107,7 @@ TEST(Recalculate, EdgeCases) {
     for (const Case& c : Cases()) {
         SCOPED_TRACE(c.name);
         CalcPlan plan(c.start);
-        for (const WorkSpec& spec : c.works) plan.Add(spec);
+        for (const WorkSpec& item : c.works) plan.Add(item);
         ExpectDate(plan.main.planInfo.finishDate, c.finish, "project finish");
         for (const Expect& e : c.expect) {
             const CTimeInfo& t = plan.Work(e.code).timeInfo;

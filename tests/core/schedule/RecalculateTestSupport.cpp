@@ -23,19 +23,19 @@ CalcPlan::CalcPlan(const CDateTime& start, ETimeUnit unit) {
     WeekdaysOnly(Calendar());
 }
 
-CWork& CalcPlan::Add(const WorkSpec& spec) {
-    return Add(main, spec);
+CWork& CalcPlan::Add(const WorkSpec& item) {
+    return Add(main, item);
 }
 
-CWork& CalcPlan::Add(CBaseProject& network, const WorkSpec& spec) {
+CWork& CalcPlan::Add(CBaseProject& network, const WorkSpec& item) {
     auto work = network.CreateWork();
-    work->code = spec.code;
-    work->timeInfo.plannedDuration = CSpan(spec.days);
-    work->timeInfo.remainingDuration = CSpan(spec.days);
-    for (const Pred& p : spec.preds) work->predecessors.push_back(Pre(p.code, p.type, p.lag));
-    if (spec.tweak) spec.tweak(*work);
+    work->code = item.code;
+    work->timeInfo.plannedDuration = CSpan(item.days);
+    work->timeInfo.remainingDuration = CSpan(item.days);
+    for (const Pred& p : item.preds) work->predecessors.push_back(Pre(p.code, p.type, p.lag));
+    if (item.tweak) item.tweak(*work);
     CWork* raw = work.get();
-    EXPECT_TRUE(network.InsertWork(work)) << "inserting " << spec.code;
+    EXPECT_TRUE(network.InsertWork(work)) << "inserting " << item.code;
     return *raw;
 }
 

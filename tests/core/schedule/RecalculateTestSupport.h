@@ -45,8 +45,8 @@ public:
 
     CCalendarData& Calendar() { return *main.calendars.Find("1"); }
     // Inserts the work through the model's operation (which recalculates).
-    CWork& Add(const WorkSpec& spec);
-    CWork& Add(CBaseProject& network, const WorkSpec& spec);
+    CWork& Add(const WorkSpec& item);
+    CWork& Add(CBaseProject& network, const WorkSpec& item);
     CWork& Work(const std::string& code) { return *main.FindWork(code); }
 };
 
