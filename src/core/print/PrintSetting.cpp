@@ -47,14 +47,8 @@ void CScaleArrowPrintSetting::SerializeOwn(CArchive& ar) {
     ar.RawWord(calendarPosition);
 }
 
-void CArrowPrintSetting::SerializeOwn(CArchive& ar) {
-    ar.Version(ownVersion, {1}, "CArrowPrintSetting");
-    ar.Int32(fitPagesWide);
-    ar.Int32(fitPagesHigh);
-}
-
-void CPertPrintSetting::SerializeOwn(CArchive& ar) {
-    ar.Version(ownVersion, {1}, "CPertPrintSetting");
+void CFittedPrintSetting::SerializeOwn(CArchive& ar) {
+    ar.Version(ownVersion, {1}, recordName_);
     ar.Int32(fitPagesWide);
     ar.Int32(fitPagesHigh);
 }

@@ -57,26 +57,32 @@ protected:
     void SerializeOwn(CArchive& ar) override;
 };
 
-// Logic double-code diagram.
-class CArrowPrintSetting : public CPrintSetting {
+// A view printed fitted to a number of pages wide and high; the logic and the precedence
+// diagram share this part.
+class CFittedPrintSetting : public CPrintSetting {
 public:
     int32_t ownVersion = 1;
     int32_t fitPagesWide = 0;
     int32_t fitPagesHigh = 0;
 
 protected:
+    explicit CFittedPrintSetting(const char* recordName) : recordName_(recordName) {}
     void SerializeOwn(CArchive& ar) override;
+
+private:
+    const char* recordName_;
+};
+
+// Logic double-code diagram.
+class CArrowPrintSetting : public CFittedPrintSetting {
+public:
+    CArrowPrintSetting() : CFittedPrintSetting("CArrowPrintSetting") {}
 };
 
 // Precedence diagram.
-class CPertPrintSetting : public CPrintSetting {
+class CPertPrintSetting : public CFittedPrintSetting {
 public:
-    int32_t ownVersion = 1;
-    int32_t fitPagesWide = 0;
-    int32_t fitPagesHigh = 0;
-
-protected:
-    void SerializeOwn(CArchive& ar) override;
+    CPertPrintSetting() : CFittedPrintSetting("CPertPrintSetting") {}
 };
 
 }  // namespace tarnevo

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordTestSupport.h"
+#include "RecordArchive.h"
 #include "arrow/ArrowSetting.h"
 #include "arrow/RowFlagSetting.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordTestSupport.h"
+#include "RecordArchive.h"
 #include "arrow/Node.h"
 #include "arrow/RelatLine.h"
 #include "arrow/WorkLine.h"

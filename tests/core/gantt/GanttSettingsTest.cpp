@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../arrow/RecordTestSupport.h"
+#include "RecordArchive.h"
 #include "gantt/Flag.h"
 #include "gantt/GantSeting.h"
 #include "gantt/Pentagon.h"

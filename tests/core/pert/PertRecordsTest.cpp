@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../arrow/RecordTestSupport.h"
+#include "RecordArchive.h"
 #include "pert/ActiveBox.h"
 #include "pert/PertSeting.h"
 

@@ -12,17 +12,17 @@
 #include "resource/WorkResource.h"
 #include "table/Column.h"
 
-#include "../table/RecordArchive.h"
+#include "RecordArchive.h"
 
 namespace tarnevo {
 namespace {
 
-using testing::CBytes;
-using testing::ExpectRefused;
-using testing::LoadRecord;
-using testing::RoundTrip;
-using testing::StoreRecord;
-using testing::StoreWith;
+using test::CBytes;
+using test::ExpectRefused;
+using test::LoadRecord;
+using test::RoundTrip;
+using test::StoreRecord;
+using test::StoreWith;
 
 const CDateTime kDay(38000.5);
 
@@ -108,7 +108,7 @@ CWorkResource FullResources() {
 
 TEST(ResourceStoredForm, NewWorkWritesThreeEmptyLists) {
     CWorkResource resources;
-    EXPECT_EQ(StoreRecord(resources), CBytes().I32(1).U16(0).U16(0).U16(0).Str());
+    EXPECT_EQ(StoreRecord(resources), CBytes().I32(1).U16(0).U16(0).U16(0).str());
 }
 
 TEST(ResourceStoredForm, EveryRecordRoundTrips) {
@@ -140,21 +140,21 @@ TEST(ResourceStoredForm, AssignmentFieldOrder) {
     planned.resourceName = "A";
     planned.reservedB = 2;
     planned.amount = 1.5f;
-    const std::string assignment = CBytes().I32(1).I32(1).Text("A").I32(2).F32(1.5f).U16(0).Str();
-    EXPECT_EQ(StoreRecord(planned), assignment + CBytes().I32(1).Str());
+    const std::string assignment = CBytes().I32(1).I32(1).Text("A").I32(2).F32(1.5f).U16(0).str();
+    EXPECT_EQ(StoreRecord(planned), assignment + CBytes().I32(1).str());
 
     CBudgetRes budget;
     budget.reservedA = 1;
     budget.resourceName = "A";
     budget.reservedB = 2;
     budget.amount = 1.5f;
-    EXPECT_EQ(StoreRecord(budget), CBytes().I32(1).Str() + assignment);
+    EXPECT_EQ(StoreRecord(budget), CBytes().I32(1).str() + assignment);
 
     CActualRes actual;
     actual.actualA = 7;
     actual.actualB = 8;
     actual.actualC = 9;
-    EXPECT_EQ(StoreRecord(actual), CBytes().I32(1).I32(9).I32(8).I32(7).Str());
+    EXPECT_EQ(StoreRecord(actual), CBytes().I32(1).I32(9).I32(8).I32(7).str());
 }
 
 TEST(ResourceStoredForm, FurtherRecordFieldOrder) {
@@ -167,7 +167,7 @@ TEST(ResourceStoredForm, FurtherRecordFieldOrder) {
     }
     curve.list2.push_back(std::make_unique<CResGraph>());
     const std::string graph =
-        CBytes().U16(0xFFFF).U16(1).U16(9).Str() + "CResGraph" + CBytes().I32(1).Str();
+        CBytes().U16(0xFFFF).U16(1).U16(9).str() + "CResGraph" + CBytes().I32(1).str();
     EXPECT_EQ(StoreRecord(curve), CBytes().I32(1)
                                           .Text("c")
                                           .I32(6)
@@ -180,7 +180,7 @@ TEST(ResourceStoredForm, FurtherRecordFieldOrder) {
                                           .U16(0)
                                           .U16(0)
                                           .U16(1)
-                                          .Str() +
+                                          .str() +
                                       graph);
 
     CCurveValue value;
@@ -201,7 +201,7 @@ TEST(ResourceStoredForm, FurtherRecordFieldOrder) {
                                       .I32(1)
                                       .U16(static_cast<uint16_t>(-6))
                                       .U16(4)
-                                      .Str());
+                                      .str());
 
     CResource resource;
     resource.number1 = 1;
@@ -210,12 +210,12 @@ TEST(ResourceStoredForm, FurtherRecordFieldOrder) {
     resource.number2 = 2;
     resource.text3 = "c";
     EXPECT_EQ(StoreRecord(resource),
-              CBytes().I32(1).I32(1).Text("a").Text("b").I32(2).Text("c").U16(0).U16(0).Str());
+              CBytes().I32(1).I32(1).Text("a").Text("b").I32(2).Text("c").U16(0).U16(0).str());
 
     CResLimit limit;
     limit.number1 = 1;
     limit.number2 = 2;
-    EXPECT_EQ(StoreRecord(limit), CBytes().I32(1).I32(2).I32(1).I32(0).Double(0).Str());
+    EXPECT_EQ(StoreRecord(limit), CBytes().I32(1).I32(2).I32(1).I32(0).Double(0).str());
 
     CResGroup group;
     group.text1 = "a";
@@ -223,23 +223,23 @@ TEST(ResourceStoredForm, FurtherRecordFieldOrder) {
     group.text2 = "b";
     group.text3 = "c";
     EXPECT_EQ(StoreRecord(group),
-              CBytes().I32(1).Text("a").I32(1).Text("b").Text("c").U16(0).Str());
+              CBytes().I32(1).Text("a").I32(1).Text("b").Text("c").U16(0).str());
 }
 
 // Version words that the records read and ignore, and what stays unread.
 TEST(ResourceStoredForm, IgnoredVersionWords) {
-    const std::string assignment = CBytes().I32(1).I32(0).Text("A").I32(0).F32(2.0f).U16(0).Str();
-    auto planned = LoadRecord<CPlanRes>(assignment + CBytes().I32(77).Str());
+    const std::string assignment = CBytes().I32(1).I32(0).Text("A").I32(0).F32(2.0f).U16(0).str();
+    auto planned = LoadRecord<CPlanRes>(assignment + CBytes().I32(77).str());
     EXPECT_EQ(planned->resourceName, "A");
-    EXPECT_EQ(StoreRecord(*planned), assignment + CBytes().I32(1).Str());
+    EXPECT_EQ(StoreRecord(*planned), assignment + CBytes().I32(1).str());
 
-    auto budget = LoadRecord<CBudgetRes>(CBytes().I32(5).Str() + assignment);
+    auto budget = LoadRecord<CBudgetRes>(CBytes().I32(5).str() + assignment);
     EXPECT_EQ(budget->amount, 2.0f);
-    EXPECT_EQ(StoreRecord(*budget), CBytes().I32(1).Str() + assignment);
+    EXPECT_EQ(StoreRecord(*budget), CBytes().I32(1).str() + assignment);
 
-    auto graph = LoadRecord<CResGraph>(CBytes().I32(3).Str());
+    auto graph = LoadRecord<CResGraph>(CBytes().I32(3).str());
     EXPECT_TRUE(graph->list1.empty());
-    EXPECT_EQ(StoreRecord(*graph), CBytes().I32(1).Str());
+    EXPECT_EQ(StoreRecord(*graph), CBytes().I32(1).str());
 
     // An actual assignment keeps nothing of the assignment part.
     CActualRes actual;
@@ -251,12 +251,12 @@ TEST(ResourceStoredForm, IgnoredVersionWords) {
 }
 
 TEST(ResourceStoredForm, UnknownVersionsAreRefused) {
-    ExpectRefused<CWorkResource>(CBytes().I32(2).Str());
-    ExpectRefused<CRes>(CBytes().I32(2).Str());
-    ExpectRefused<CPlanRes>(CBytes().I32(0).Str());
-    ExpectRefused<CBudgetRes>(CBytes().I32(1).I32(2).Str());
-    ExpectRefused<CActualRes>(CBytes().I32(2).Str());
-    const std::string two = CBytes().I32(2).Str();
+    ExpectRefused<CWorkResource>(CBytes().I32(2).str());
+    ExpectRefused<CRes>(CBytes().I32(2).str());
+    ExpectRefused<CPlanRes>(CBytes().I32(0).str());
+    ExpectRefused<CBudgetRes>(CBytes().I32(1).I32(2).str());
+    ExpectRefused<CActualRes>(CBytes().I32(2).str());
+    const std::string two = CBytes().I32(2).str();
     ExpectRefused<CResource>(two);
     ExpectRefused<CResUnit>(two);
     ExpectRefused<CResGroup>(two);
@@ -270,11 +270,11 @@ TEST(ResourceStoredForm, UnknownVersionsAreRefused) {
 TEST(ResourceStoredForm, ForeignOrMissingAssignmentsAreRefused) {
     // A column where a resource record belongs.
     auto column = std::make_unique<CColumn>();
-    const std::string foreign = CBytes().I32(1).I32(0).Text("").I32(0).F32(0).U16(1).Str() +
+    const std::string foreign = CBytes().I32(1).I32(0).Text("").I32(0).F32(0).U16(1).str() +
                                 StoreWith([&](CArchive& ar) { ar.Object(column); });
     ExpectRefused<CRes>(foreign);
     // An empty reference in the planned list, which the work's field texts walk.
-    ExpectRefused<CWorkResource>(CBytes().I32(1).U16(0).U16(0).U16(1).U16(0).Str());
+    ExpectRefused<CWorkResource>(CBytes().I32(1).U16(0).U16(0).U16(1).U16(0).str());
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 namespace tarnevo {
 namespace {
 
-using testing::CBytes;
-using testing::ExpectRefused;
-using testing::LoadRecord;
-using testing::RoundTrip;
-using testing::StoreRecord;
+using test::CBytes;
+using test::ExpectRefused;
+using test::LoadRecord;
+using test::RoundTrip;
+using test::StoreRecord;
 
 TEST(GroupingStoredForm, GroupTermDefaultsAndOrder) {
     CGroupTerm term;
@@ -32,7 +32,7 @@ TEST(GroupingStoredForm, GroupTermDefaultsAndOrder) {
     term.font = CFontRecord::Chinese("黑体", -20, 700);
     term.summaryPosition = 1;
     const std::string expected =
-        CBytes().I32(1).Text("AB").I32(0).I32(0x030201).I32(0x060504).Font(term.font).I32(1).Str();
+        CBytes().I32(1).Text("AB").I32(0).I32(0x030201).I32(0x060504).Font(term.font).I32(1).str();
     EXPECT_EQ(StoreRecord(term), expected);
     auto back = RoundTrip(term);
     EXPECT_EQ(back->codeName, "AB");
@@ -52,7 +52,7 @@ TEST(GroupingStoredForm, SortTermOrderAndDefaults) {
     term.field = 26;
     term.codeNumber = 3;
     term.ascending = 0;
-    EXPECT_EQ(StoreRecord(term), CBytes().I32(1).I32(0).I32(3).I32(26).Str());
+    EXPECT_EQ(StoreRecord(term), CBytes().I32(1).I32(0).I32(3).I32(26).str());
     auto back = RoundTrip(term);
     EXPECT_EQ(back->field, 26);
     EXPECT_EQ(back->codeNumber, 3);
@@ -170,7 +170,7 @@ TEST(GroupingStoredForm, NodeFieldOrder) {
                                      .Text("l")
                                      .Text("w")
                                      .EmptyList()
-                                     .Str();
+                                     .str();
     EXPECT_EQ(StoreRecord(node), expected);
 }
 
@@ -211,8 +211,8 @@ TEST(GroupingStoredForm, RefusesBadInput) {
     std::string nodeBytes = StoreRecord(plain);
     nodeBytes[0] = 2;
     ExpectRefused<CSuperNode>(nodeBytes);
-    ExpectRefused<CGroupTerm>(CBytes().I32(2).Str());
-    ExpectRefused<CSortTerm>(CBytes().I32(0).Str());
+    ExpectRefused<CGroupTerm>(CBytes().I32(2).str());
+    ExpectRefused<CSortTerm>(CBytes().I32(0).str());
 
     // A summary row that claims to be a heading would nest summaries without end.
     CSuperNode heading;
@@ -227,7 +227,7 @@ TEST(GroupingStoredForm, RefusesBadInput) {
     // A null child in the tree.
     CSuperNode parent;
     std::string withNull = StoreRecord(parent);
-    withNull.replace(withNull.size() - 2, 2, CBytes().U16(1).U16(0).Str());
+    withNull.replace(withNull.size() - 2, 2, CBytes().U16(1).U16(0).str());
     ExpectRefused<CSuperNode>(withNull);
 }
 

@@ -9,17 +9,17 @@
 namespace tarnevo {
 namespace {
 
-using testing::CBytes;
-using testing::ExpectRefused;
-using testing::LoadRecord;
-using testing::RoundTrip;
-using testing::StoreRecord;
+using test::CBytes;
+using test::ExpectRefused;
+using test::LoadRecord;
+using test::RoundTrip;
+using test::StoreRecord;
 
 TEST(WorkTableStoredForm, ColumnOrder) {
     CColumn column(26, "班", 77, CColumn::kAlignRight);
     column.codeNumber = 3;
     EXPECT_EQ(StoreRecord(column),
-              CBytes().I32(1).I32(26).I32(2).I32(3).Text("\xB0\xE0").I32(77).Str());
+              CBytes().I32(1).I32(26).I32(2).I32(3).Text("\xB0\xE0").I32(77).str());
     auto back = RoundTrip(column);
     EXPECT_EQ(back->title, "班");
     EXPECT_EQ(back->codeNumber, 3);
@@ -102,7 +102,7 @@ TEST(WorkTableStoredForm, SettingOrderAndRoundTrip) {
                                  .U16(1)
                                  .U16(0)
                                  .U16(5)  // column count
-                                 .Str();
+                                 .str();
     const std::string bytes = StoreRecord(setting);
     EXPECT_EQ(bytes.substr(0, head.size()), head);
 
@@ -158,13 +158,13 @@ TEST(FilterStoredForm, OrderOfFilterAndTerm) {
     CFilterTerm term(26, CFilterTerm::kBetween, "lo");
     term.highValue = "hi";
     term.codeNumber = 2;
-    EXPECT_EQ(StoreRecord(term), CBytes().I32(1).Text("hi").Text("lo").I32(2).I32(26).I32(2).Str());
+    EXPECT_EQ(StoreRecord(term), CBytes().I32(1).Text("hi").Text("lo").I32(2).I32(26).I32(2).str());
 
     CFilter filter("FL-9", "d");
     filter.matchAll = 1;
     filter.terms.push_back(std::make_unique<CFilterTerm>(term.field, term.operation, "lo"));
     const std::string bytes = StoreRecord(filter);
-    const std::string head = CBytes().I32(1).I32(1).Text("FL-9").Text("d").U16(1).Str();
+    const std::string head = CBytes().I32(1).I32(1).Text("FL-9").Text("d").U16(1).str();
     EXPECT_EQ(bytes.substr(0, head.size()), head);
     auto back = RoundTrip(filter);
     EXPECT_EQ(back->matchAll, 1);
@@ -199,33 +199,33 @@ TEST(CodeStoredForm, DefaultCodes) {
 
 TEST(CodeStoredForm, OrderAndIgnoredValueVersion) {
     CCodeValue value("v", 7, "d");
-    EXPECT_EQ(StoreRecord(value), CBytes().I32(1).I32(7).Text("v").Text("d").Str());
+    EXPECT_EQ(StoreRecord(value), CBytes().I32(1).I32(7).Text("v").Text("d").str());
     // Whatever version word a value holds, its fields are read and it writes back as 1.
-    auto odd = LoadRecord<CCodeValue>(CBytes().I32(5).I32(7).Text("v").Text("d").Str());
+    auto odd = LoadRecord<CCodeValue>(CBytes().I32(5).I32(7).Text("v").Text("d").str());
     EXPECT_EQ(odd->sortOrder, 7);
     EXPECT_EQ(StoreRecord(*odd), StoreRecord(value));
 
     CCode code("n", "d");
-    const std::string head = CBytes().I32(1).U16(0).Text("n").Text("d").Str();
+    const std::string head = CBytes().I32(1).U16(0).Text("n").Text("d").str();
     EXPECT_EQ(StoreRecord(code), head);
 }
 
 // Records whose version is refused; reading on would misread the rest of the file.
 TEST(TableStoredForm, UnknownVersionsAreRefused) {
-    ExpectRefused<CColumn>(CBytes().I32(2).Str());
-    ExpectRefused<CWorkTableSetting>(CBytes().I32(0).Str());
-    ExpectRefused<CFilter>(CBytes().I32(2).Str());
-    ExpectRefused<CFilterTerm>(CBytes().I32(3).Str());
-    ExpectRefused<CCode>(CBytes().I32(2).Str());
+    ExpectRefused<CColumn>(CBytes().I32(2).str());
+    ExpectRefused<CWorkTableSetting>(CBytes().I32(0).str());
+    ExpectRefused<CFilter>(CBytes().I32(2).str());
+    ExpectRefused<CFilterTerm>(CBytes().I32(3).str());
+    ExpectRefused<CCode>(CBytes().I32(2).str());
 }
 
 TEST(TableStoredForm, NullListElementsAreRefused) {
-    const std::string nullList = CBytes().U16(1).U16(0).Str();
+    const std::string nullList = CBytes().U16(1).U16(0).str();
     CFilter filter;
     std::string f = StoreRecord(filter);
     ExpectRefused<CFilter>(f.substr(0, f.size() - 2) + nullList);
     CCode code;
-    const std::string c = CBytes().I32(1).Str() + nullList + CBytes().Text("").Text("").Str();
+    const std::string c = CBytes().I32(1).str() + nullList + CBytes().Text("").Text("").str();
     ExpectRefused<CCode>(c);
     CWorkTableSetting setting;
     setting.columns.clear();

@@ -16,7 +16,9 @@
 
 namespace tarnevo::test {
 
-// Every class the record tests may meet in a stream.
+// Storing and loading single records for the stored-form tests, and hand-made record bytes.
+
+// Every class a plan file may hold.
 const CClassRegistry& RecordRegistry();
 
 // Runs `fn` on a storing archive and gives the bytes.
@@ -69,6 +71,19 @@ void ExpectRoundTrip(R& record, Describe describe) {
     EXPECT_EQ(describe(*loaded), describe(record));
 }
 
+// The record's own stored form, and a fresh record loaded from one.
+template <typename R>
+std::string StoreRecord(R& record) {
+    return Stored(record);
+}
+
+template <typename R>
+std::unique_ptr<R> LoadRecord(const std::string& bytes) {
+    auto record = std::make_unique<R>();
+    LoadInto(bytes, *record);
+    return record;
+}
+
 // Whether loading `bytes` into a fresh record is refused.
 template <typename R>
 bool Refuses(const std::string& bytes) {
@@ -79,6 +94,11 @@ bool Refuses(const std::string& bytes) {
         return true;
     }
     return false;
+}
+
+template <typename R>
+void ExpectRefused(const std::string& bytes) {
+    EXPECT_TRUE(Refuses<R>(bytes));
 }
 
 // A stored record with the version word at `offset` replaced by `version`, which the loader
@@ -98,6 +118,7 @@ public:
     CBytes& I32(int32_t v);
     CBytes& U16(uint16_t v);
     CBytes& U8(uint8_t v);
+    CBytes& F32(float v);
     CBytes& Double(double v);
     // A short ASCII text with its one-byte length.
     CBytes& Text(const std::string& ascii);
@@ -105,6 +126,8 @@ public:
     // Tag of the first object of a class in a stream.
     CBytes& NewClass(const std::string& name);
     CBytes& Raw(const std::string& bytes);
+    // An empty object list.
+    CBytes& EmptyList() { return U16(0); }
     const std::string& str() const { return bytes_; }
 
 private:

@@ -1,23 +1,13 @@
-#include "RecordTestSupport.h"
+#include "RecordArchive.h"
 
 #include <cstring>
 
-#include "arrow/ArrowClasses.h"
-#include "gantt/GanttClasses.h"
-#include "pert/PertClasses.h"
-#include "table/TableClasses.h"
+#include "model/archive/PlanClasses.h"
 
 namespace tarnevo::test {
 
 const CClassRegistry& RecordRegistry() {
-    static const CClassRegistry registry = [] {
-        CClassRegistry r;
-        RegisterArrowClasses(r);
-        RegisterGanttClasses(r);
-        RegisterPertClasses(r);
-        RegisterTableClasses(r);
-        return r;
-    }();
+    static const CClassRegistry registry = MakePlanClassRegistry();
     return registry;
 }
 
@@ -36,6 +26,12 @@ CBytes& CBytes::U16(uint16_t v) {
 CBytes& CBytes::U8(uint8_t v) {
     bytes_ += static_cast<char>(v);
     return *this;
+}
+
+CBytes& CBytes::F32(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, 4);
+    return I32(static_cast<int32_t>(bits));
 }
 
 CBytes& CBytes::Double(double v) {
