@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
         create->add_option("--name", name, "Project name (default: the file name)");
     CLI::Option* startOption =
         create->add_option("--start", start, "Start date YYYY-MM-DD (default: today)");
-    CLI::Option* unitOption = create->add_option("--unit", unit, "Time unit")
-                                  ->check(CLI::IsMember({"day", "hour"}));
+    CLI::Option* unitOption =
+        create->add_option("--unit", unit, "Time unit")->check(CLI::IsMember({"day", "hour"}));
 
     CLI::App* info = app.add_subcommand(
         "info", "Show project information, counts, finish, duration and critical works");
@@ -58,6 +58,12 @@ int main(int argc, char** argv) {
         "export", "Write a plan as JSON, a CSV work list or a plan file again (by extension)");
     exportCommand->add_option("PLAN.pln", planPath, "The plan file")->required();
     exportCommand->add_option("OUT", otherPath, "OUT.json, OUT.csv or OUT.pln")->required();
+    std::string columns;
+    CLI::Option* columnsOption =
+        exportCommand
+            ->add_option("--columns", columns,
+                         "CSV columns: table (the plan's work table, default) or all (every field)")
+            ->check(CLI::IsMember({"table", "all"}));
 
     try {
         app.parse(argc, argv);
@@ -74,7 +80,8 @@ int main(int argc, char** argv) {
                             Given(unitOption, unit));
     if (info->parsed()) return commands.Info(planPath);
     if (import->parsed()) return commands.Import(otherPath, planPath);
-    if (exportCommand->parsed()) return commands.Export(planPath, otherPath);
+    if (exportCommand->parsed())
+        return commands.Export(planPath, otherPath, Given(columnsOption, columns));
     std::cout << app.help();
     return 0;
 }

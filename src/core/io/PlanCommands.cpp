@@ -132,9 +132,8 @@ int CPlanCommands::Info(const std::string& planPath) {
          << "监理单位：" << info.supervisor << '\n'
          << "时间单位：" << UnitText(info.timeUnit) << '\n'
          << "开始时间：" << ShownDate(info.startDate, info.timeUnit) << '\n'
-         << "完成时间：" << ShownDate(FinishForDisplay(info.finishDate, info.timeUnit),
-                                     info.timeUnit)
-         << '\n'
+         << "完成时间："
+         << ShownDate(FinishForDisplay(info.finishDate, info.timeUnit), info.timeUnit) << '\n'
          << "总工期：" << WholeUnits(duration, info.timeUnit) << UnitText(info.timeUnit) << '\n'
          << "工作数：" << counts.works << '\n'
          << "关系数：" << counts.relations << '\n'
@@ -153,15 +152,20 @@ int CPlanCommands::Import(const std::string& jsonPath, const std::string& planPa
     if (!CPlanFile().Save(planPath, *result.project, 0, error)) return Refuse(error);
     CCounts counts;
     Count(*result.project, counts);
-    out_ << "已导入 " << counts.works << " 项工作、" << counts.relations << " 个关系到“"
-         << planPath << "”。\n";
+    out_ << "已导入 " << counts.works << " 项工作、" << counts.relations << " 个关系到“" << planPath
+         << "”。\n";
     return kSuccess;
 }
 
-int CPlanCommands::Export(const std::string& planPath, const std::string& outPath) {
+int CPlanCommands::Export(const std::string& planPath, const std::string& outPath,
+                          const std::optional<std::string>& columns) {
     const std::string ext = Extension(outPath);
     if (ext != ".json" && ext != ".csv" && ext != ".pln")
         return Usage("无法按扩展名“" + ext + "”导出：应为 .json、.csv 或 .pln。");
+    if (columns && *columns != "all" && *columns != "table") return Usage("列应为 all 或 table。");
+    if (columns && ext != ".csv") return Usage("--columns 只用于导出 .csv 文件。");
+    const auto csvColumns = columns && *columns == "all" ? CPlanCsvWriter::EColumns::AllFields
+                                                         : CPlanCsvWriter::EColumns::Table;
     CPlanReadResult plan;
     std::string error;
     if (!LoadPlan(planPath, plan, error)) return Refuse(error);
@@ -171,7 +175,8 @@ int CPlanCommands::Export(const std::string& planPath, const std::string& outPat
     else if (ext == ".json")
         written = CAtomicFile::Write(outPath, CPlanJsonWriter().Write(*plan.project), error);
     else
-        written = CAtomicFile::Write(outPath, CPlanCsvWriter().Write(*plan.project), error);
+        written =
+            CAtomicFile::Write(outPath, CPlanCsvWriter().Write(*plan.project, csvColumns), error);
     if (!written) return Refuse(error);
     out_ << "已导出到“" << outPath << "”。\n";
     return kSuccess;

@@ -27,8 +27,11 @@ public:
     // Project information, counts of works and relations, finish, duration, critical works.
     int Info(const std::string& planPath);
     int Import(const std::string& jsonPath, const std::string& planPath);
-    // By the extension of `outPath`: .json, .csv, or .pln (saved again).
-    int Export(const std::string& planPath, const std::string& outPath);
+    // By the extension of `outPath`: .json, .csv, or .pln (saved again). A CSV file holds the
+    // work table as the plan's columns show it; `columns` "all" writes every field instead
+    // ("table", the default, the plan's columns). It is refused for other forms.
+    int Export(const std::string& planPath, const std::string& outPath,
+               const std::optional<std::string>& columns = std::nullopt);
 
 private:
     int Refuse(const std::string& message);

@@ -1,22 +1,20 @@
 #include "io/PlanCsvWriter.h"
 
-#include <iterator>
+#include <vector>
 
-#include "base/DateFormat.h"
-#include "base/TimeUnit.h"
+#include "table/FlatWorkRows.h"
+#include "table/WorkTableModel.h"
 
 namespace tarnevo {
 
 namespace {
 
-std::string ShownDate(const CDateTime& date, ETimeUnit unit) {
-    if (!date.IsValid() || date.IsNoDate()) return std::string();
-    return FormatDate(date, unit == ETimeUnit::Hour ? "%Y-%m-%d-%H" : "%Y-%m-%d");
-}
-
-std::string ShownFinish(const CDateTime& date, ETimeUnit unit) {
-    if (!date.IsValid() || date.IsNoDate()) return std::string();
-    return ShownDate(FinishForDisplay(date, unit), unit);
+void AppendLine(std::string& csv, const std::vector<std::string>& cells) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i) csv += ',';
+        csv += CPlanCsvWriter::Field(cells[i]);
+    }
+    csv += "\r\n";
 }
 
 }  // namespace
@@ -31,32 +29,34 @@ std::string CPlanCsvWriter::Field(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string CPlanCsvWriter::Write(const CMainProject& project) const {
-    const ETimeUnit unit = project.planInfo.timeUnit;
+std::string CPlanCsvWriter::Write(const CMainProject& project, EColumns columns) const {
+    const CFlatWorkRows rows(project);
+    const CWorkTableModel table(project, rows);
+    const CFieldCatalogue& catalogue = table.Catalogue();
+    const std::vector<CFieldRef> fields = catalogue.AllWorkFields();
+    const bool all = columns == EColumns::AllFields;
     std::string csv = "\xEF\xBB\xBF";
-    csv += "工作代码,工作名称,计划持续时间,最早开始时间,最早结束时间,最迟开始时间,"
-           "最迟结束时间,总时差,自由时差,关键工作\r\n";
-    std::vector<CWork*> works;
-    project.FlattenWorks(works);
-    for (const CWork* work : works) {
-        const CTimeInfo& t = work->timeInfo;
-        const std::string fields[] = {
-            work->code,
-            work->info.name,
-            IntToText(WholeUnits(t.plannedDuration, unit)),
-            ShownDate(t.earlyStart, unit),
-            ShownFinish(t.earlyFinish, unit),
-            ShownDate(t.lateStart, unit),
-            ShownFinish(t.lateFinish, unit),
-            IntToText(WholeUnits(t.totalFloat, unit)),
-            IntToText(WholeUnits(t.freeFloat, unit)),
-            work->critical ? "是" : "否",
-        };
-        for (size_t i = 0; i < std::size(fields); ++i) {
-            if (i) csv += ',';
-            csv += Field(fields[i]);
+    std::vector<std::string> cells;
+    if (all) {
+        for (const CFieldRef& f : fields)
+            cells.push_back(catalogue.GetFieldName(f.field, f.codeNumber));
+    } else {
+        for (int p = 0; p < table.ColumnCount(); ++p) cells.push_back(table.HeaderText(p));
+    }
+    AppendLine(csv, cells);
+    for (size_t row = 0; row < table.RowCount(); ++row) {
+        cells.clear();
+        const CWork* work = table.WorkAt(row);
+        if (all) {
+            for (const CFieldRef& f : fields)
+                cells.push_back(work ? catalogue.GetFieldText(*work, f.field, f.codeNumber)
+                                     : std::string());
+        } else {
+            for (int p = 0; p < table.ColumnCount(); ++p) cells.push_back(table.CellText(row, p));
         }
-        csv += "\r\n";
+        // Rows without a work (group headings) carry their label in the first column.
+        if (!work && !cells.empty()) cells[0] = table.Row(row).label;
+        AppendLine(csv, cells);
     }
     return csv;
 }

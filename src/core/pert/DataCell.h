@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/archive/PersistentObject.h"
 #include "platform/Geometry.h"
 
 namespace tarnevo {
+
+class CFieldCatalogue;
+class CWork;
 
 // One cell of an activity-box template: a field of the work shown in a rectangle relative to
 // the box's top-left corner.
@@ -22,6 +26,10 @@ public:
 
     CDataCell() = default;
     explicit CDataCell(const CRect& rect) : rect(rect) {}
+
+    // What the cell shows: the work's field without the century for date fields, the field's
+    // title when there is no work (the template editor), nothing for "<无>".
+    std::string Text(const CFieldCatalogue& catalogue, const CWork* work) const;
 
     const char* ClassName() const override { return "CDataCell"; }
     void Serialize(CArchive& ar) override;

@@ -9,6 +9,20 @@ namespace tarnevo {
 CColumn::CColumn(int32_t field, std::string title, int32_t width, int32_t alignment)
     : field(field), alignment(alignment), title(std::move(title)), width(width) {}
 
+const char* CColumn::AlignmentText(int32_t alignment) {
+    switch (alignment) {
+        case kAlignCentre: return "居中";
+        case kAlignLeft: return "左对齐";
+        case kAlignRight: return "右对齐";
+        default: return "";
+    }
+}
+
+int32_t CColumn::ParseAlignment(const std::string& text) {
+    if (text == "居中") return kAlignCentre;
+    return text == "右对齐" ? kAlignRight : kAlignLeft;
+}
+
 void CColumn::Serialize(CArchive& ar) {
     ar.Version(version, {1}, "CColumn");
     ar.RawWord(field);

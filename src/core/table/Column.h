@@ -15,6 +15,7 @@ public:
     static constexpr int32_t kAlignCentre = 0;
     static constexpr int32_t kAlignLeft = 1;
     static constexpr int32_t kAlignRight = 2;
+    static constexpr int32_t kMinWidth = 10;
 
     int32_t version = 1;
     int32_t field = 0;
@@ -25,6 +26,14 @@ public:
 
     CColumn() = default;
     CColumn(int32_t field, std::string title, int32_t width, int32_t alignment);
+
+    // A width below the minimum stores the minimum.
+    void SetWidth(int32_t pixels) { width = pixels < kMinWidth ? kMinWidth : pixels; }
+
+    // "居中", "左对齐", "右对齐"; empty for any other code.
+    static const char* AlignmentText(int32_t alignment);
+    // "居中" gives centre, "右对齐" right, every other text left.
+    static int32_t ParseAlignment(const std::string& text);
 
     const char* ClassName() const override { return "CColumn"; }
     void Serialize(CArchive& ar) override;

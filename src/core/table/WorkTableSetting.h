@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,6 +40,28 @@ public:
     int32_t headerAlignment = CColumn::kAlignCentre;
 
     void ApplySystemColours(const CSystemColours& colours);
+
+    // A deep copy (the columns are copied, not shared).
+    CWorkTableSetting Clone() const;
+
+    // --- Columns by display position ---
+    size_t PositionCount() const { return order.size(); }
+    // The column shown at a position; none outside 0 .. count - 1 (or when a read file's
+    // order names no column).
+    CColumn* ColumnAt(int position) const;
+    int32_t WidthAt(int position) const;      // 0 for none
+    int32_t AlignmentAt(int position) const;  // centre for none
+    // The fixed positions that exist: the stored count kept within 0 .. count.
+    int FixedCount() const;
+    // The summed width of the fixed positions.
+    int32_t FixedWidth() const;
+    // A new default column, appended to `columns` and shown at `position` (kept within
+    // 0 .. count). False when no further column fits the stored order.
+    bool InsertColumn(int position);
+    // Removes the column shown at `position` and its order entry; later indices move down.
+    bool DeleteColumn(int position);
+    // Moves the order entry at `from` to `to`.
+    bool MoveColumn(int from, int to);
 
     void Serialize(CArchive& ar);
 };

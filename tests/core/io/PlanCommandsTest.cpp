@@ -65,13 +65,54 @@ TEST_F(PlanCommandsTest, ImportInfoAndExportEveryForm) {
     EXPECT_EQ(Read("copy.pln"), Read("plan.pln"));
 
     ASSERT_EQ(commands.Export(Path("plan.pln"), Path("works.CSV")), CPlanCommands::kSuccess);
-    // Finishes are shown one day earlier (2.5 days end at noon of the 9th: shown as the 8th),
-    // durations in whole days, quotes doubled.
+    // The plan's table columns under their headings. Finishes are shown one day earlier (2.5
+    // days end at noon of the 9th: shown as the 8th), durations in whole days, quotes doubled.
     EXPECT_EQ(Read("works.CSV"),
-              "\xEF\xBB\xBF工作代码,工作名称,计划持续时间,最早开始时间,最早结束时间,最迟开始时间,"
-              "最迟结束时间,总时差,自由时差,关键工作\r\n"
-              "1,\"开挖, \"\"一区\"\"\",5,2026-03-02,2026-03-06,2026-03-02,2026-03-06,0,0,是\r\n"
-              "2,垫层,2,2026-03-07,2026-03-08,2026-03-07,2026-03-08,0,0,是\r\n");
+              "\xEF\xBB\xBF代码,名称,计划时长,最早开始,最早结束\r\n"
+              "1,\"开挖, \"\"一区\"\"\",5,2026-03-02,2026-03-06\r\n"
+              "2,垫层,2,2026-03-07,2026-03-08\r\n");
+}
+
+TEST_F(PlanCommandsTest, CsvFollowsTheTableColumnsOrEveryField) {
+    Write("in.json", kJson);
+    ASSERT_EQ(commands.Import(Path("in.json"), Path("plan.pln")), CPlanCommands::kSuccess);
+    {
+        // The user's layout: total float first, the name dropped, a code column added.
+        CPlanReadResult plan = CPlanFile().Load(Path("plan.pln"));
+        ASSERT_TRUE(plan.Ok());
+        CWorkTableSetting& table = plan.project->barDocument.tableSetting;
+        ASSERT_TRUE(table.DeleteColumn(1));
+        ASSERT_TRUE(table.InsertColumn(0));
+        table.ColumnAt(0)->field = 7;
+        table.ColumnAt(0)->title = "总时差";
+        ASSERT_TRUE(table.InsertColumn(5));
+        table.ColumnAt(5)->field = 26;
+        table.ColumnAt(5)->codeNumber = 0;
+        table.ColumnAt(5)->title = "班组";
+        std::string error;
+        ASSERT_TRUE(CPlanFile().Save(Path("plan.pln"), *plan.project, 0, error)) << error;
+    }
+    ASSERT_EQ(commands.Export(Path("plan.pln"), Path("table.csv")), CPlanCommands::kSuccess);
+    EXPECT_EQ(Read("table.csv"),
+              "\xEF\xBB\xBF总时差,代码,计划时长,最早开始,最早结束,班组\r\n"
+              "0,1,5,2026-03-02,2026-03-06,\r\n"
+              "0,2,2,2026-03-07,2026-03-08,\r\n");
+
+    ASSERT_EQ(commands.Export(Path("plan.pln"), Path("all.csv"), "all"), CPlanCommands::kSuccess);
+    const std::string all = Read("all.csv");
+    const std::string header = all.substr(0, all.find("\r\n"));
+    EXPECT_EQ(header.rfind("\xEF\xBB\xBF工作代码,工作名称,外文名称,日历代码,工作类型,", 0), 0u)
+        << header;
+    EXPECT_NE(header.find(",实际资源,工程量,"), std::string::npos) << header;
+    EXPECT_NE(header.find(",计划形象进度,班组,分部工程"), std::string::npos) << header;
+    EXPECT_NE(all.find("\r\n2,垫层,,1,普通工作,2026-03-08,2026-03-07,0,"), std::string::npos)
+        << all;
+
+    // The option only fits a CSV file, and only with its two values.
+    EXPECT_EQ(commands.Export(Path("plan.pln"), Path("out.json"), "all"), CPlanCommands::kUsage);
+    EXPECT_EQ(commands.Export(Path("plan.pln"), Path("x.csv"), "some"), CPlanCommands::kUsage);
+    EXPECT_FALSE(fs::exists(Path("out.json")));
+    EXPECT_FALSE(fs::exists(Path("x.csv")));
 }
 
 TEST_F(PlanCommandsTest, RefusedInputWritesNothing) {
