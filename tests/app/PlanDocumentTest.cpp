@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "document/PlanSummaryView.h"
+#include "table/WorkTableView.h"
 #include "shell/DocumentWindow.h"
 #include "shell/MainFrame.h"
 
@@ -50,7 +50,8 @@ private slots:
             DocumentWindow* window = frame.NewDocument();
             QVERIFY(window);
             QVERIFY(window->Doc().IsModified());
-            QVERIFY(window->SummaryView()->Text().contains(QStringLiteral("办公楼工程")));
+            QCOMPARE(window->Doc().Project().planInfo.projectName, std::string("办公楼工程"));
+            QVERIFY(window->TableView());
             // With a document the menu bar gains the document menus.
             QStringList menus;
             for (QAction* a : frame.menuBar()->actions()) menus << a->text();
@@ -62,7 +63,7 @@ private slots:
         MainFrame again;
         DocumentWindow* reopened = again.OpenDocument(path);
         QVERIFY(reopened);
-        QVERIFY(reopened->SummaryView()->Text().contains(QStringLiteral("办公楼工程")));
+        QCOMPARE(reopened->Doc().Project().planInfo.projectName, std::string("办公楼工程"));
         QCOMPARE(reopened->Doc().Title(), std::string("办公楼.pln"));
         // Opening the same plan again brings its window forward instead of a second copy.
         QCOMPARE(again.OpenDocument(path), reopened);

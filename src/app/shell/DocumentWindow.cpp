@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "document/PlanSummaryView.h"
+#include "platform/QtUi.h"
+#include "table/WorkTableDialog.h"
+#include "table/WorkTableView.h"
 
 namespace tarnevo {
 
@@ -10,7 +12,9 @@ DocumentWindow::DocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
                                std::function<bool(DocumentWindow&)> canClose, QWidget* parent)
     : QMdiSubWindow(parent), doc_(std::move(doc)), canClose_(std::move(canClose)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    view_ = new PlanSummaryView(*doc_, this);
+    // The table's settings dialog is offered by every plan window.
+    if (auto* qtUi = dynamic_cast<QtUi*>(&doc_->GetUi())) RegisterTableDialogs(*qtUi);
+    view_ = new CWorkTableView(*doc_, this);
     setWidget(view_);
     observer_ = doc_->AddObserver([this] { UpdateTitle(); });
     UpdateTitle();

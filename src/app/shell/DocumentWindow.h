@@ -9,10 +9,10 @@
 
 namespace tarnevo {
 
-class PlanSummaryView;
+class CWorkTableView;
 
-// An MDI child window showing one plan; it owns the plan's document. Before it closes it asks
-// `canClose` (the main window's question to save a modified plan).
+// An MDI child window showing one plan through its work table; it owns the plan's document.
+// Before it closes it asks `canClose` (the main window's question to save a modified plan).
 class DocumentWindow : public QMdiSubWindow {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     ~DocumentWindow() override;
 
     CTarnevoDoc& Doc() { return *doc_; }
-    PlanSummaryView* SummaryView() const { return view_; }
+    CWorkTableView* TableView() const { return view_; }
     // Title bar text: the plan's title, with "*" while modified.
     void UpdateTitle();
 
@@ -32,7 +32,7 @@ protected:
 private:
     std::unique_ptr<CTarnevoDoc> doc_;
     std::function<bool(DocumentWindow&)> canClose_;
-    PlanSummaryView* view_;
+    CWorkTableView* view_;
     int observer_;
 };
 
