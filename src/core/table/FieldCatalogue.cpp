@@ -77,7 +77,10 @@ std::string RelationText(const Entries& entries, ETimeUnit unit) {
         text += entry->code;
         text += CFieldCatalogue::RelationTypeName(entry->relationType);
         const long lag = WholeUnits(entry->lag, unit);
-        if (lag != 0) text += "+" + IntToText(lag);
+        if (lag != 0) {
+            text += '+';
+            text += IntToText(lag);
+        }
     }
     return text;
 }
@@ -87,7 +90,9 @@ std::string ResourceText(const Assignments& assignments) {
     std::string text;
     for (const auto& a : assignments) {
         if (!text.empty()) text += ',';
-        text += a->resourceName + " : " + Fixed3(a->amount);
+        text += a->resourceName;
+        text += " : ";
+        text += Fixed3(a->amount);
     }
     return text;
 }
@@ -222,7 +227,7 @@ std::string CFieldCatalogue::GetFieldText(const CWork& work, int32_t field,
             return FinishConstraint(t.constraintKind) ? FinishText(t.constraintDate)
                                                       : StartText(t.constraintDate);
         case 19: return SpanText(t.remainingDuration.days);
-        case 20: return IntToText(t.percentComplete) + "%";
+        case 20: return IntToText(t.percentComplete).append(1, '%');
         case 21: return RelationText(work.predecessors, unit);
         case 22: return RelationText(work.successors, unit);
         case 23: return ResourceText(work.resources.planned);
