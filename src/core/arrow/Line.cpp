@@ -9,7 +9,7 @@ void CLine::Serialize(CArchive& ar) {
     version = kVersion;
     ar.Version(version, {kVersion}, "CLine");
     ar.Int32(positioned);
-    StoredInt16(ar, id);
+    StoredPosition(ar, id);
     ar.Int32(toIndex);
     ar.Int32(fromIndex);
     ar.Int32(reserved);

@@ -27,7 +27,7 @@ public:
     CNode* joinTo = nullptr;
     int32_t y = -1;  // row x layer distance; -1 marks a vertical line
     int32_t positioned = 0;
-    int16_t id = -1;  // position in the network's line list
+    int32_t id = -1;  // position in the network's line list
     int32_t fromIndex = -1;
     int32_t toIndex = -1;
     int32_t reserved = 1;  // stored, not interpreted

@@ -28,7 +28,7 @@ void CNode::Serialize(CArchive& ar) {
     ar.DateTime(reservedDate);
     ar.Int32(column);
     ar.Int32(row);
-    StoredInt16(ar, index);
+    StoredPosition(ar, index);
     ar.Int32(inner);
     ar.Int32(x);
     ar.Int32(y);
@@ -55,26 +55,26 @@ void CNode::AddOutLine(CLine& line) {
     if (!Lists(outLines, line.id)) outLines.push_back(&line);
 }
 
-void CNode::RemoveOutLine(int16_t lineId) {
+void CNode::RemoveOutLine(int32_t lineId) {
     if (CLine* line = Unlist(outLines, lineId)) {
         line->fromNode = nullptr;
         line->fromIndex = -1;
     }
 }
 
-void CNode::RemoveInLine(int16_t lineId) {
+void CNode::RemoveInLine(int32_t lineId) {
     if (CLine* line = Unlist(inLines, lineId)) {
         line->toNode = nullptr;
         line->toIndex = -1;
     }
 }
 
-bool CNode::Lists(const std::vector<CLine*>& lines, int16_t lineId) {
+bool CNode::Lists(const std::vector<CLine*>& lines, int32_t lineId) {
     return std::any_of(lines.begin(), lines.end(),
                        [lineId](const CLine* l) { return l->id == lineId; });
 }
 
-CLine* CNode::Unlist(std::vector<CLine*>& lines, int16_t lineId) {
+CLine* CNode::Unlist(std::vector<CLine*>& lines, int32_t lineId) {
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
         if ((*it)->id != lineId) continue;
         CLine* line = *it;

@@ -25,7 +25,7 @@ public:
     std::vector<CLine*> inLines;
     std::vector<CLine*> outLines;
     int32_t number = 0;  // display number
-    int16_t index = -1;  // position in the network's node list
+    int32_t index = -1;  // position in the network's node list
     CDateTime date;
     CDateTime reservedDate;  // stored, never set
     int32_t x = 100;
@@ -47,13 +47,13 @@ public:
     virtual void AddInLine(CLine& line);
     virtual void AddOutLine(CLine& line);
     // Unlink the last listed line with this id, which then has no tail (head).
-    virtual void RemoveOutLine(int16_t lineId);
-    virtual void RemoveInLine(int16_t lineId);
+    virtual void RemoveOutLine(int32_t lineId);
+    virtual void RemoveInLine(int32_t lineId);
 
 protected:
-    static bool Lists(const std::vector<CLine*>& lines, int16_t lineId);
+    static bool Lists(const std::vector<CLine*>& lines, int32_t lineId);
     // Takes the last line with `lineId` out of `lines`; none when it is not there.
-    static CLine* Unlist(std::vector<CLine*>& lines, int16_t lineId);
+    static CLine* Unlist(std::vector<CLine*>& lines, int32_t lineId);
 };
 
 }  // namespace tarnevo

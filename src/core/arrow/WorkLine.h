@@ -20,6 +20,9 @@ public:
     CDateTime finishDate;
     std::array<uint8_t, 16> reservedBytes{};  // stored and read back, nothing else
     int32_t reservedInt = 0;
+    // The line's work while the diagram is recomputed (set by ComputeNodeTimes, which finds
+    // each work's line by its index); not stored, not to be kept across changes.
+    class CWork* boundWork = nullptr;
 
     const char* ClassName() const override { return "CWorkLine"; }
     void Serialize(CArchive& ar) override;

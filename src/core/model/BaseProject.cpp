@@ -174,41 +174,4 @@ void CBaseProject::EndChange(const CChangeSteps& steps) {
     }
 }
 
-// --- Arrow network: the arrow-network subsystem fills these ---
-
-void CBaseProject::ResolveLinesAndNodes() {}
-
-void CBaseProject::CreateWorkLine(CWork&) {}
-
-void CBaseProject::RemoveWorkLine(CWork&) {}
-
-void CBaseProject::ConnectRelation(CWork&, CWork&, int32_t) {}
-
-void CBaseProject::DisconnectRelation(CWork&, CWork&, int32_t) {}
-
-void CBaseProject::RebuildDummyLines() {}
-
-void CBaseProject::MergeStartEndNodes() {}
-
-void CBaseProject::PlaceNewLine(CWork&, int, int, int) {}
-
-int CBaseProject::LineRow(const CWork&) const { return -1; }
-
-bool CBaseProject::IsOnlyLineAtAnEnd(const CWork&) const { return true; }
-
-CNodeLinks CBaseProject::ParallelLinks(const CWork& work) const {
-    // Until the arrow network walks the nodes, the work's own finish-to-start neighbours are
-    // the lines that meet at its nodes.
-    CNodeLinks links;
-    links.date = work.timeInfo.earlyStart;
-    links.row = LineRow(work);
-    for (const auto& entry : work.predecessors)
-        if (entry->relationType == RelationType::FS) links.endingHere.push_back(*entry);
-    for (const auto& entry : work.successors)
-        if (entry->relationType == RelationType::FS) links.startingHere.push_back(*entry);
-    return links;
-}
-
-std::optional<CNodeLinks> CBaseProject::NodeLinks(int) const { return std::nullopt; }
-
 }  // namespace tarnevo

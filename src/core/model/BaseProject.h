@@ -16,6 +16,7 @@
 #include "schedule/CalendarSet.h"
 #include "arrow/Line.h"
 #include "arrow/Node.h"
+#include "arrow/ZoneCollector.h"
 #include "table/Code.h"
 
 namespace tarnevo {
@@ -95,6 +96,9 @@ public:
     void SetDocument(CDocumentBase* doc);
     void SetMainProject(CMainProject* main);
     void ResolveAfterLoad();
+    // Builds this network's arrow network afresh from its works and relations, as one zone;
+    // used where a stored network cannot be trusted. Inner networks are left as they are.
+    void RebuildArrowNetwork();
 
     // The document's Ui; a network without a document shows nothing and answers defaults.
     Ui& GetUi();
@@ -107,8 +111,9 @@ protected:
     // --- Arrow network (filled by the arrow-network subsystem; nothing to do without it) ---
     // After loading: lines and nodes refer to this network and register with their nodes.
     void ResolveLinesAndNodes();
-    // Creates the work's two nodes and its work line and sets its `lineIndex`.
-    void CreateWorkLine(CWork& work);
+    // Creates the work's two nodes and its work line and sets its `lineIndex`; placements 1
+    // and 2 put the line on `row` at once.
+    void CreateWorkLine(CWork& work, int row = -1, int placement = 0);
     // Takes the work's line off its nodes, marks what is left empty, purges and renumbers.
     void RemoveWorkLine(CWork& work);
     // Joins or separates the nodes of two work lines for one relation.
@@ -154,6 +159,8 @@ private:
     }
 
     CSilentUi silentUi_;
+    // The zone that the relation changes since the last rebuild of dummy lines touched.
+    CZoneCollector pendingZone_;
     mutable uint64_t searchPass_ = 0;
 };
 

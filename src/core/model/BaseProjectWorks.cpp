@@ -92,7 +92,7 @@ bool CBaseProject::InsertWork(std::unique_ptr<CWork>& owned, int row, int rowEnd
         return false;
     }
 
-    CreateWorkLine(work);
+    CreateWorkLine(work, row, placement);
     if (document) document->WorkInserted(work);
     CChangeSteps steps;
     steps.sort = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "arrow/JoinNode.h"
 #include "gantt/GantViewDoc.h"
 #include "model/BaseProject.h"
 #include "schedule/NetworkCalculation.h"
@@ -18,6 +19,14 @@ namespace tarnevo {
 class CMainProject : public CBaseProject {
 public:
     std::vector<CWork*> displayWorks;  // the flattened work list
+    // The flattened arrow network that the diagrams draw: nodes and lines of every shown
+    // network, the junctions joining expanded sub-projects (owned), and the first and last
+    // node in numbering order. Derived; rebuilt after every change.
+    std::vector<CNode*> displayNodes;
+    std::vector<CLine*> displayLines;
+    std::vector<std::unique_ptr<CJoinNode>> joinNodes;
+    CNode* firstNode = nullptr;
+    CNode* lastNode = nullptr;
     CNetworkCalculation calculation;   // keeps its calendar tables between runs; not stored
     std::vector<std::unique_ptr<CActiveBox>> boxTemplates;  // precedence-diagram box templates
     CPlanSetting planSetting;
@@ -39,16 +48,18 @@ public:
 
     // The network time calculation of the whole plan (filled by the scheduling subsystem).
     void Recalculate();
-    // Rebuilds the nodes and lines shown for all networks (filled by the arrow network).
+    // Rebuilds the nodes and lines shown for all networks: FlattenNetwork, RecomputeDiagram.
     void RebuildDisplayNetwork();
+    // The flattened lists and junctions.
+    void FlattenNetwork();
+    // Node times, x positions and display numbers of the flattened network.
+    void RecomputeDiagram();
     // Rebuilds every derived list from the model.
     void RefreshDerived();
 
 private:
     // Single start and end node when the diagram settings ask for it (arrow network).
     void MergeSingleStartEnd();
-    // Display nodes and lines, node times, x positions and numbers (arrow network).
-    void FlattenNetwork();
     // Row and group tree of the bar chart and work table (bar-chart row document).
     void RebuildBarRows();
 };

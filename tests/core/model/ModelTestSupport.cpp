@@ -46,14 +46,14 @@ void Describe(std::ostringstream& out, const CRelationEntry& e) {
 
 }  // namespace
 
-std::string Snapshot(const CBaseProject& net) {
+std::string Snapshot(const CBaseProject& net, bool withLineIndexes) {
     std::ostringstream out;
     for (const auto& [code, work] : net.workMap) {
         out << code << " pre[";
         for (const auto& e : work->predecessors) Describe(out, *e), out << " ";
         out << "] pos[";
         for (const auto& e : work->successors)
-            Describe(out, *e), out << "#" << e->relationLineIndex << " ";
+            Describe(out, *e), out << "#" << (withLineIndexes ? e->relationLineIndex : 0) << " ";
         out << "]\n";
     }
     out << "order:";

@@ -41,7 +41,8 @@ void Build(CBaseProject& net, const std::vector<std::string>& codes,
            const std::vector<Rel>& relations);
 
 // Every work with its entries and the works order, as text: equal snapshots, equal plans.
-std::string Snapshot(const CBaseProject& net);
+// Without line indexes the positions of relation lines do not count.
+std::string Snapshot(const CBaseProject& net, bool withLineIndexes = true);
 // The first broken invariant (map keys, twin entries, loops and order), or "".
 std::string BrokenInvariant(const CBaseProject& net);
 // "A>B" texts of a work's successor entries ("A>B:3:2" when type or lag are not 0).

@@ -2,13 +2,16 @@
 
 #include <random>
 
+#include "../arrow/ArrowTestSupport.h"
 #include "ModelTestSupport.h"
 
 namespace tarnevo::test {
 namespace {
 
-// Random edits on random networks: after every step the invariants hold, and a refused step
-// leaves the plan exactly as it was.
+// Random edits on random networks: after every step the invariants of the plan and of its
+// arrow network hold, and a refused step leaves the plan as it was. A refused insertion leaves
+// the arrow network untouched; a refused list edit rebuilds the zone it disconnected, which
+// may draw the same relations with other dummies.
 class RandomEdits {
 public:
     explicit RandomEdits(unsigned seed) : rng_(seed) {
@@ -17,7 +20,8 @@ public:
     }
 
     void Step(int step) {
-        const std::string before = Snapshot(net_);
+        const std::string before = Snapshot(net_, false);
+        const std::string listsBefore = NetworkLists(net_);
         doc_.ui.Clear();
         bool refused = false;
         std::string what;
@@ -67,10 +71,12 @@ public:
         }
         const std::string context = "step " + std::to_string(step) + ": " + what;
         ASSERT_EQ(BrokenInvariant(net_), "") << context;
+        ASSERT_EQ(NetworkFaults(net_), "") << context << "\n" << Snapshot(net_) << "\n" << NetworkLists(net_);
         ASSERT_EQ(doc_.ui.waitDepth, 0) << context;
         if (refused) {
             ++refusals_;
-            ASSERT_EQ(Snapshot(net_), before) << context;
+            ASSERT_EQ(Snapshot(net_, false), before) << context;
+            if (what == "insert") ASSERT_EQ(NetworkLists(net_), listsBefore) << context;
         }
     }
 

@@ -7,8 +7,10 @@
 
 namespace tarnevo {
 
-// A 2-byte signed word (node and line positions).
-inline void StoredInt16(CArchive& ar, int16_t& v) {
+// A list position stored as a 2-byte signed word. Plans may hold more than 32767 nodes or
+// lines, so the position is kept in 32 bits and rebuilt from the list after reading; the file
+// keeps its low word.
+inline void StoredPosition(CArchive& ar, int32_t& v) {
     uint16_t word = static_cast<uint16_t>(v);
     ar.UInt16(word);
     v = static_cast<int16_t>(word);

@@ -90,12 +90,7 @@ void FillPlan(CMainProject& main) {
     AddWork(innerChild.network, "2");
     innerChild.network.AddRelation("1", "2", 0, CSpan(0));
 
-    main.nodes.push_back(std::make_unique<CNode>());
-    main.nodes.push_back(std::make_unique<CNode>());
-    main.lines.push_back(std::make_unique<CWorkLine>());
-    auto relation = std::make_unique<CRelatLine>();
-    relation->records.push_back(std::make_unique<CRelatRec>());
-    main.lines.push_back(std::move(relation));
+    main.RefreshDerived();
 }
 
 std::string Bytes(CMainProject& project, int32_t editState = 0) {

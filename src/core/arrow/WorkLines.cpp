@@ -1,0 +1,26 @@
+#include "arrow/WorkLines.h"
+
+#include "model/BaseProject.h"
+#include "model/RelationType.h"
+
+namespace tarnevo {
+
+bool IsPlain(const CLine& line) {
+    const CRelatLine* relation = AsRelatLine(&line);
+    return relation && relation->type == RelationType::FS && relation->lag == CSpan();
+}
+
+CWorkLine* LineOf(const CWork& work) {
+    const CBaseProject* network = work.project;
+    if (!network || work.lineIndex < 0 ||
+        static_cast<size_t>(work.lineIndex) >= network->lines.size())
+        return nullptr;
+    CWorkLine* line = AsWorkLine(network->lines[static_cast<size_t>(work.lineIndex)].get());
+    return line && line->workCode == work.code ? line : nullptr;
+}
+
+CWork* WorkOf(const CWorkLine& line) {
+    return line.network ? line.network->FindWork(line.workCode) : nullptr;
+}
+
+}  // namespace tarnevo

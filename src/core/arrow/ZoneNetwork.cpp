@@ -1,0 +1,203 @@
+#include "arrow/ZoneNetwork.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "arrow/DiagramScale.h"
+#include "arrow/NetworkSimplifier.h"
+#include "arrow/NodeTimes.h"
+#include "arrow/RowSeam.h"
+#include "arrow/WorkLines.h"
+#include "model/BaseProject.h"
+#include "model/RelationType.h"
+
+namespace tarnevo {
+
+namespace {
+
+// The row of a new node: a row that a line both ends and starts on, else the lowest incoming,
+// else the lowest outgoing, else the first row.
+int32_t ChooseRow(std::vector<int32_t> inRows, std::vector<int32_t> outRows) {
+    std::sort(inRows.begin(), inRows.end());
+    std::sort(outRows.begin(), outRows.end());
+    for (int32_t row : inRows)
+        if (std::binary_search(outRows.begin(), outRows.end(), row)) return row;
+    if (!inRows.empty()) return inRows.front();
+    if (!outRows.empty()) return outRows.front();
+    return 1;
+}
+
+// Takes a relation line off both its nodes and marks it for purging.
+void DetachRelationLine(CLine& line) {
+    line.removed = true;
+    if (line.fromNode) line.fromNode->RemoveOutLine(line.id);
+    if (line.toNode) line.toNode->RemoveInLine(line.id);
+}
+
+}  // namespace
+
+CZoneNetwork::CZoneNetwork(const std::vector<CWork*>& ending, const std::vector<CWork*>& starting)
+    : ending_(ending), starting_(starting) {}
+
+void CZoneNetwork::RebuildZone(CBaseProject& network, const std::vector<CWork*>& ending,
+                               const std::vector<CWork*>& starting) {
+    if (ending.empty() && starting.empty()) return;
+    CZoneNetwork zone(ending, starting);
+    zone.BuildZoneNetwork();
+    zone.SimplifyNetwork();
+    zone.ApplyZoneNetwork(network);
+}
+
+CNode& CZoneNetwork::NewNode() {
+    auto node = std::make_unique<CNode>();
+    node->index = static_cast<int32_t>(nodes_.size());
+    nodes_.push_back(std::move(node));
+    return *nodes_.back();
+}
+
+void CZoneNetwork::BuildZoneNetwork() {
+    const size_t count = ending_.size() + starting_.size();
+    nodes_.reserve(2 * count);
+    lines_.reserve(count * 2);
+    lineWork_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const bool isEnding = i < ending_.size();
+        CWork* work = isEnding ? ending_[i] : starting_[i - ending_.size()];
+        CNode& from = NewNode();
+        CNode& to = NewNode();
+        auto line = std::make_unique<CWorkLine>();
+        line->id = static_cast<int32_t>(i);
+        line->workCode = work->code;
+        from.AddOutLine(*line);
+        to.AddInLine(*line);
+        // The far end of the work lies outside the zone and stays as it is.
+        (isEnding ? from : to).inner = 0;
+        (isEnding ? endingLine_ : startingLine_).emplace(work, i);
+        lineWork_.push_back(work);
+        lines_.push_back(std::move(line));
+    }
+    const auto startOf = [this](size_t line) -> CNode& { return *nodes_[2 * line]; };
+    const auto endOf = [this](size_t line) -> CNode& { return *nodes_[2 * line + 1]; };
+    for (size_t i = 0; i < ending_.size(); ++i) {
+        const CWork& work = *ending_[i];
+        for (const auto& entry : work.successors) {
+            const int32_t type = entry->relationType;
+            if (type != RelationType::FS && type != RelationType::FF) continue;
+            auto& partners = type == RelationType::FS ? startingLine_ : endingLine_;
+            auto partner = partners.find(entry->work);
+            if (partner == partners.end()) continue;
+            CNode& head = type == RelationType::FS ? startOf(partner->second) : endOf(partner->second);
+            AddRelationLine(endOf(i), head, type, entry->lag, work, *entry->work);
+        }
+    }
+    for (size_t j = 0; j < starting_.size(); ++j) {
+        const CWork& work = *starting_[j];
+        const size_t own = ending_.size() + j;
+        for (const auto& entry : work.successors) {
+            const int32_t type = entry->relationType;
+            if (type != RelationType::SF && type != RelationType::SS) continue;
+            auto& partners = type == RelationType::SS ? startingLine_ : endingLine_;
+            auto partner = partners.find(entry->work);
+            if (partner == partners.end()) continue;
+            CNode& head = type == RelationType::SS ? startOf(partner->second) : endOf(partner->second);
+            AddRelationLine(startOf(own), head, type, entry->lag, work, *entry->work);
+        }
+    }
+}
+
+void CZoneNetwork::AddRelationLine(CNode& from, CNode& to, int32_t type, const CSpan& lag,
+                                   const CWork& predecessor, const CWork& successor) {
+    auto line = std::make_unique<CRelatLine>();
+    line->type = type;
+    line->lag = lag;
+    line->records.push_back(std::make_unique<CRelatRec>(predecessor.code, successor.code));
+    line->id = static_cast<int32_t>(lines_.size());
+    from.AddOutLine(*line);
+    to.AddInLine(*line);
+    lines_.push_back(std::move(line));
+}
+
+void CZoneNetwork::SimplifyNetwork() {
+    std::vector<CNode*> nodes;
+    nodes.reserve(nodes_.size());
+    for (auto& node : nodes_) nodes.push_back(node.get());
+    CNetworkSimplifier(nodes).SimplifyNetwork();
+}
+
+void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
+    const CDiagramScale scale = CDiagramScale::Of(network);
+    CNodeTimes::BindWorks(network);
+
+    // The old zone goes: its nodes and every relation line at them.
+    std::unordered_set<CNode*> zone;
+    const auto detach = [&zone](CNode* node) {
+        if (!node || !zone.insert(node).second) return;
+        node->deleted = true;
+        for (size_t i = node->outLines.size(); i-- > 0;) {
+            if (i >= node->outLines.size()) continue;
+            if (AsRelatLine(node->outLines[i])) DetachRelationLine(*node->outLines[i]);
+        }
+        for (size_t i = node->inLines.size(); i-- > 0;) {
+            if (i >= node->inLines.size()) continue;
+            if (AsRelatLine(node->inLines[i])) DetachRelationLine(*node->inLines[i]);
+        }
+    };
+    for (CWork* work : ending_)
+        if (CWorkLine* line = LineOf(*work)) detach(line->toNode);
+    for (CWork* work : starting_)
+        if (CWorkLine* line = LineOf(*work)) detach(line->fromNode);
+
+    std::unordered_map<const CNode*, CNode*> real;
+    for (auto& temporary : nodes_) {
+        if (temporary->deleted || temporary->inner == 0) continue;
+        auto node = std::make_unique<CNode>();
+        node->network = &network;
+        node->index = static_cast<int32_t>(network.nodes.size());
+        CNode& w = *node;
+        network.nodes.push_back(std::move(node));
+        std::vector<int32_t> outRows;
+        std::vector<int32_t> inRows;
+        for (CLine* line : temporary->outLines) {
+            if (!AsWorkLine(line)) continue;
+            CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]);
+            if (!workLine) continue;
+            w.AddOutLine(*workLine);
+            if (workLine->positioned) outRows.push_back(workLine->row);
+        }
+        for (CLine* line : temporary->inLines) {
+            if (!AsWorkLine(line)) continue;
+            CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]);
+            if (!workLine) continue;
+            w.AddInLine(*workLine);
+            if (workLine->positioned) inRows.push_back(workLine->row);
+        }
+        CNodeTimes::ComputeNodeTime(w);
+        w.x = scale.DateToX(w.date);
+        w.SetRow(ChooseRow(std::move(inRows), std::move(outRows)), scale.layerDistance);
+        w.placed = 1;
+        real.emplace(temporary.get(), &w);
+    }
+
+    CRowSeam rows(network);
+    for (auto& temporary : lines_) {
+        CRelatLine* source = AsRelatLine(temporary.get());
+        if (!source || source->removed) continue;
+        auto tail = real.find(source->fromNode);
+        auto head = real.find(source->toNode);
+        if (tail == real.end() || head == real.end()) continue;
+        auto line = std::make_unique<CRelatLine>();
+        line->network = &network;
+        line->type = source->type;
+        line->lag = source->lag;
+        line->records = std::move(source->records);
+        line->id = static_cast<int32_t>(network.lines.size());
+        CRelatLine& added = *line;
+        network.lines.push_back(std::move(line));
+        tail->second->AddOutLine(added);
+        head->second->AddInLine(added);
+        rows.PlaceNewRelationLine(added);
+        added.positioned = 1;
+    }
+}
+
+}  // namespace tarnevo

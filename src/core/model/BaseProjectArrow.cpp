@@ -1,0 +1,200 @@
+// The arrow-network side of a network's changes: every work has a line between two nodes, and
+// each relation change rebuilds the zone of nodes it touches.
+#include <algorithm>
+#include <unordered_set>
+
+#include "arrow/DiagramScale.h"
+#include "arrow/NetworkRenumbering.h"
+#include "arrow/RowSeam.h"
+#include "arrow/WorkLines.h"
+#include "arrow/ZoneNetwork.h"
+#include "model/BaseProject.h"
+#include "model/ChildProject.h"
+#include "model/RelationType.h"
+
+namespace tarnevo {
+
+namespace {
+
+bool KnownType(int32_t type) { return type >= RelationType::FS && type <= RelationType::SS; }
+
+// The works met at `node` through the lines on one side of it, as relation entries: a work
+// line gives its work (FS, no lag); a relation line of an accepted type is followed one step,
+// giving the works at its far node with the line's own type and lag.
+template <class Entry>
+void CollectNeighbours(const CNode& node, bool incoming, std::vector<Entry>& out) {
+    std::unordered_set<const CWork*> met;
+    const auto add = [&](CWork* work, int32_t type, CSpan lag) {
+        if (work && met.insert(work).second) out.emplace_back(work, work->code, type, lag);
+    };
+    for (const CLine* line : incoming ? node.inLines : node.outLines) {
+        if (const CWorkLine* workLine = AsWorkLine(line)) {
+            add(WorkOf(*workLine), RelationType::FS, CSpan());
+            continue;
+        }
+        const CRelatLine* relation = AsRelatLine(line);
+        if (!relation) continue;
+        const CNode* far = incoming ? line->fromNode : line->toNode;
+        if (!far) continue;
+        if (incoming && (relation->type == RelationType::FS || relation->type == RelationType::SS)) {
+            // FS lines come from where works end, SS lines from where they start.
+            const bool ends = relation->type == RelationType::FS;
+            for (const CLine* l : ends ? far->inLines : far->outLines)
+                if (const CWorkLine* w = AsWorkLine(l)) add(WorkOf(*w), relation->type, relation->lag);
+        } else if (!incoming && relation->type == RelationType::FS) {
+            for (const CLine* l : far->outLines)
+                if (const CWorkLine* w = AsWorkLine(l)) add(WorkOf(*w), relation->type, relation->lag);
+        }
+    }
+}
+
+}  // namespace
+
+void CBaseProject::ResolveLinesAndNodes() {
+    // Stored positions are 16-bit and may have wrapped in a large plan; the lists decide.
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        CNode& node = *nodes[i];
+        node.index = static_cast<int32_t>(i);
+        node.network = this;
+        node.inLines.clear();
+        node.outLines.clear();
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        CLine& line = *lines[i];
+        line.id = static_cast<int32_t>(i);
+        line.network = this;
+        const int32_t from = line.fromIndex;
+        const int32_t to = line.toIndex;
+        line.fromNode = nullptr;
+        line.toNode = nullptr;
+        // An index outside the list is left detached; the network check after reading finds
+        // it and the network is built again.
+        if (from >= 0 && static_cast<size_t>(from) < nodes.size())
+            nodes[static_cast<size_t>(from)]->AddOutLine(line);
+        if (to >= 0 && static_cast<size_t>(to) < nodes.size())
+            nodes[static_cast<size_t>(to)]->AddInLine(line);
+    }
+}
+
+void CBaseProject::CreateWorkLine(CWork& work, int row, int placement) {
+    auto start = std::make_unique<CNode>();
+    auto end = std::make_unique<CNode>();
+    start->network = this;
+    end->network = this;
+    start->index = static_cast<int32_t>(nodes.size());
+    end->index = start->index + 1;
+    auto line = std::make_unique<CWorkLine>();
+    line->network = this;
+    line->id = static_cast<int32_t>(lines.size());
+    line->workCode = work.code;
+    start->AddOutLine(*line);
+    end->AddInLine(*line);
+    if ((placement == 1 || placement == 2) && row > 0) {
+        line->row = row;
+        line->y = row * CDiagramScale::Of(*this).layerDistance;
+        line->positioned = 1;
+    }
+    work.lineIndex = line->id;
+    nodes.push_back(std::move(start));
+    nodes.push_back(std::move(end));
+    lines.push_back(std::move(line));
+}
+
+void CBaseProject::RemoveWorkLine(CWork& work) {
+    CWorkLine* line = LineOf(work);
+    if (!line) return;
+    CNode* start = line->fromNode;
+    CNode* end = line->toNode;
+    if (start) start->RemoveOutLine(line->id);
+    if (end) end->RemoveInLine(line->id);
+    line->removed = true;
+    for (CNode* node : {start, end})
+        if (node && node->inLines.empty() && node->outLines.empty()) node->deleted = true;
+    work.lineIndex = -1;
+    CNetworkRenumbering::PurgeAndRenumber(*this);
+}
+
+void CBaseProject::ConnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
+    // Types the network does not know are drawn as nothing.
+    if (!KnownType(type)) return;
+    CNode* a = CZoneCollector::PredecessorNode(predecessor, type);
+    CNode* b = CZoneCollector::SuccessorNode(successor, type);
+    if (a && b) pendingZone_.CollectZone(*a, *b);
+}
+
+void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
+    // The records are gone already; the zone around the pair is built again without them.
+    ConnectRelation(predecessor, successor, type);
+}
+
+void CBaseProject::RebuildDummyLines() {
+    if (pendingZone_.Empty()) return;
+    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting);
+    pendingZone_.Clear();
+    CNetworkRenumbering::PurgeAndRenumber(*this);
+}
+
+void CBaseProject::MergeStartEndNodes() { CNetworkRenumbering::MergeStartAndEndNodes(*this); }
+
+void CBaseProject::PlaceNewLine(CWork& work, int row, int, int placement) {
+    if (CWorkLine* line = LineOf(work)) CRowSeam(*this).PlaceNewWork(*line, row, placement);
+}
+
+int CBaseProject::LineRow(const CWork& work) const {
+    const CWorkLine* line = LineOf(work);
+    return line ? line->row : -1;
+}
+
+bool CBaseProject::IsOnlyLineAtAnEnd(const CWork& work) const {
+    const CWorkLine* line = LineOf(work);
+    if (!line) return true;
+    const auto workLines = [](const std::vector<CLine*>& list) {
+        return std::count_if(list.begin(), list.end(), [](const CLine* l) { return AsWorkLine(l); });
+    };
+    return (line->fromNode && workLines(line->fromNode->outLines) == 1) ||
+           (line->toNode && workLines(line->toNode->inLines) == 1);
+}
+
+CNodeLinks CBaseProject::ParallelLinks(const CWork& work) const {
+    CNodeLinks links;
+    const CWorkLine* line = LineOf(work);
+    links.row = LineRow(work);
+    links.date = line && line->fromNode ? line->fromNode->date : work.timeInfo.earlyStart;
+    if (!line) return links;
+    if (line->fromNode) CollectNeighbours(*line->fromNode, true, links.endingHere);
+    if (line->toNode) CollectNeighbours(*line->toNode, false, links.startingHere);
+    return links;
+}
+
+std::optional<CNodeLinks> CBaseProject::NodeLinks(int node) const {
+    if (node < 0 || static_cast<size_t>(node) >= nodes.size()) return std::nullopt;
+    const CNode& at = *nodes[static_cast<size_t>(node)];
+    CNodeLinks links;
+    links.date = at.date;
+    links.row = at.row;
+    CollectNeighbours(at, true, links.endingHere);
+    CollectNeighbours(at, false, links.startingHere);
+    return links;
+}
+
+void CBaseProject::RebuildArrowNetwork() {
+    pendingZone_.Clear();
+    lines.clear();
+    nodes.clear();
+    for (auto& [code, work] : workMap) work->lineIndex = -1;
+    CRowSeam rows(*this);
+    for (auto& [code, work] : workMap) {
+        CreateWorkLine(*work);
+        rows.PlaceNewWork(*LineOf(*work), -1, 0);
+    }
+    for (auto& [code, work] : workMap) {
+        for (const auto& entry : work->successors) {
+            if (entry->work && entry->work->project == this)
+                ConnectRelation(*work, *entry->work, entry->relationType);
+        }
+    }
+    RebuildDummyLines();
+    if (ownerWork) MergeStartEndNodes();
+}
+
+}  // namespace tarnevo
