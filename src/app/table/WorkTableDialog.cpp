@@ -129,6 +129,7 @@ WorkTableDialog::WorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* 
 
     fixed_ = new QSpinBox(this);
     fixed_->setObjectName(QStringLiteral("fixedColumns"));
+    fixed_->setRange(0, model_.FixedColumnsMax());
     fixed_->setValue(model_.fixedColumns);
     connect(fixed_, &QSpinBox::valueChanged, this, [this](int v) { model_.fixedColumns = v; });
     auto* headerAlign = new QComboBox(this);
