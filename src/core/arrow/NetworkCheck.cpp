@@ -92,7 +92,11 @@ void CheckRelations(const CBaseProject& network, bool thorough, Faults& faults) 
     for (const auto& line : network.lines) {
         const CRelatLine* relation = AsRelatLine(line.get());
         if (!relation) continue;
-        if (relation->records.empty())
+        // An empty line is only the plain link that keeps one start or one end node.
+        const bool linksAnEdge = IsPlain(*relation) &&
+                                 ((relation->fromNode && relation->fromNode->inLines.empty()) ||
+                                  (relation->toNode && relation->toNode->outLines.empty()));
+        if (relation->records.empty() && !linksAnEdge)
             faults.push_back("relation line " + std::to_string(relation->id) + " carries nothing");
         for (const auto& record : relation->records)
             records[{record->predCode, record->succCode}].push_back(relation);

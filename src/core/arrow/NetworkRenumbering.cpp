@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "arrow/RowSeam.h"
+#include "arrow/TypedTies.h"
 #include "arrow/WorkLines.h"
 #include "model/BaseProject.h"
 
@@ -82,17 +84,30 @@ void CNetworkRenumbering::PointRelationEntries(CBaseProject& network) {
 
 void CNetworkRenumbering::MergeStartAndEndNodes(CBaseProject& network) {
     if (network.nodes.empty()) return;
-    CNode* start = nullptr;
-    CNode* end = nullptr;
     std::vector<CNode*> starts;
     std::vector<CNode*> ends;
     for (auto& node : network.nodes) {
         if (node->inLines.empty()) starts.push_back(node.get());
         if (node->outLines.empty()) ends.push_back(node.get());
     }
-    for (CNode* node : starts) {
-        if (!start) {
-            start = node;
+    CRowSeam rows(network);
+    // Where joining two nodes would lend one's typed line to the other's works, an empty
+    // plain dummy links them instead: from a start node, or into an end node, it relates
+    // nothing, yet the network still has one start and one end.
+    const auto link = [&network, &rows](CNode& from, CNode& to) {
+        auto line = std::make_unique<CRelatLine>();
+        line->network = &network;
+        line->id = static_cast<int32_t>(network.lines.size());
+        from.AddOutLine(*line);
+        to.AddInLine(*line);
+        rows.PlaceNewRelationLine(*line);
+        network.lines.push_back(std::move(line));
+    };
+    CNode* start = starts.front();
+    for (size_t i = 1; i < starts.size(); ++i) {
+        CNode* node = starts[i];
+        if (!MergeKeepsTypedLines(*start, *node)) {
+            link(*start, *node);
             continue;
         }
         node->deleted = true;
@@ -100,9 +115,11 @@ void CNetworkRenumbering::MergeStartAndEndNodes(CBaseProject& network) {
         for (CLine* line : moving) start->AddOutLine(*line);
         node->outLines.clear();
     }
-    for (CNode* node : ends) {
-        if (!end) {
-            end = node;
+    CNode* end = ends.empty() ? nullptr : ends.front();
+    for (size_t i = 1; i < ends.size(); ++i) {
+        CNode* node = ends[i];
+        if (!MergeKeepsTypedLines(*end, *node)) {
+            link(*node, *end);
             continue;
         }
         node->deleted = true;

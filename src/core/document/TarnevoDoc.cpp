@@ -71,6 +71,9 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
         editState = read.editState;
         AdoptProject(std::move(read.project));
         project_->RefreshDerived();
+        // Told once, before any other note: the drawing the planner sees is not the stored one.
+        if (read.networkRebuilt)
+            ui_.Message(kNetworkRebuiltMessage, EMessageButtons::Ok, EMessageIcon::Warning);
         if (read.replacedTexts > 0) {
             ui_.Message("文件中有" + IntToText(static_cast<long long>(read.replacedTexts)) +
                             "处文字含有无法识别的字符，已用“\xEF\xBF\xBD”代替。",

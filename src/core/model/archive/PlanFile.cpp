@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "arrow/NetworkCheck.h"
 #include "io/AtomicFile.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
@@ -26,6 +27,19 @@ bool SortAll(CBaseProject& network) {
         }
     }
     return network.SortWorks();
+}
+
+// Builds again every network whose stored arrow network is not sound; true when any was.
+bool RepairArrowNetworks(CBaseProject& network) {
+    bool repaired = false;
+    for (auto& [code, work] : network.workMap)
+        if (CChildProject* child = work->AsChildProject())
+            repaired = RepairArrowNetworks(child->network) || repaired;
+    if (!CNetworkCheck::Check(network, false).empty()) {
+        network.RebuildArrowNetwork();
+        repaired = true;
+    }
+    return repaired;
 }
 
 }  // namespace
@@ -78,6 +92,7 @@ CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
     }
     project->barDocument.project = project.get();
     project->SetMainProject(project.get());
+    result.networkRebuilt = RepairArrowNetworks(*project);
     project->RefreshDerived();
     result.project = std::move(project);
     return result;

@@ -11,6 +11,10 @@
 
 namespace tarnevo {
 
+// Shown once when a plan's arrow network had to be built again on reading.
+inline constexpr const char* kNetworkRebuiltMessage =
+    "文件中的双代号网络与工作和逻辑关系不一致，已按工作和逻辑关系重新生成。";
+
 // What reading a plan gave: the project, or the reason it could not be read.
 struct CPlanReadResult {
     std::unique_ptr<CMainProject> project;  // null when the file could not be read
@@ -18,13 +22,16 @@ struct CPlanReadResult {
     bool emptyFile = false;     // a 0-byte file: the caller starts a new plan instead
     std::string error;          // the user's message when `project` is null and not empty
     size_t replacedTexts = 0;   // texts whose bad GBK bytes were replaced on reading
+    // The file's arrow network did not match its works and relations and was built again.
+    bool networkRebuilt = false;
 
     bool Ok() const { return project != nullptr; }
 };
 
 // Reads and writes whole plans in the archive format: document version, editing state, the
 // main project record and the embedded-item count. Reading runs the steps after reading
-// (wiring, sorting); the document sets itself and refreshes the derived lists.
+// (wiring, sorting, rebuilding an arrow network that does not match the works); the document
+// sets itself and refreshes the derived lists.
 class CPlanFile {
 public:
     static constexpr int32_t kDocumentVersion = 1;
