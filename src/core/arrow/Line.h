@@ -8,6 +8,8 @@ namespace tarnevo {
 
 class CBaseProject;
 class CNode;
+class CRelatLine;
+class CWorkLine;
 
 // Base of the two line kinds of the double-code network: a tail and a head node and the row of
 // the horizontal run. The network owns its lines; node references are rebuilt after reading
@@ -35,6 +37,12 @@ public:
     const char* ClassName() const override { return "CLine"; }
     // The line part; the two kinds append their own.
     void Serialize(CArchive& ar) override;
+
+    // The line's kind, without a cast: the network's walks ask it for every line they meet.
+    virtual CWorkLine* AsWorkLine() { return nullptr; }
+    virtual const CWorkLine* AsWorkLine() const { return nullptr; }
+    virtual CRelatLine* AsRelatLine() { return nullptr; }
+    virtual const CRelatLine* AsRelatLine() const { return nullptr; }
 
     // The ends that drawing and area tests use: a junction where there is one.
     CNode* EffectiveFrom() const { return joinFrom ? joinFrom : fromNode; }

@@ -57,7 +57,7 @@ void CNetworkRenumbering::PurgeAndRenumber(CBaseProject& network) {
         if (line.id == position) continue;
         line.id = position;
         if (CWorkLine* workLine = AsWorkLine(&line))
-            if (CWork* work = network.FindWork(workLine->workCode)) work->lineIndex = position;
+            if (CWork* work = WorkOf(*workLine)) work->lineIndex = position;
     }
     // Every entry is pointed again, not only those of lines that moved: a new line may keep
     // the position of a line that went, and entries of a line that went must not keep it.
@@ -71,7 +71,7 @@ void CNetworkRenumbering::PointRelationEntries(CBaseProject& network) {
         const CRelatLine* relation = AsRelatLine(line.get());
         if (!relation) continue;
         for (const auto& record : relation->records) {
-            CWork* predecessor = network.FindWork(record->predCode);
+            CWork* predecessor = PredecessorOf(*record, network);
             if (!predecessor) continue;
             for (auto& entry : predecessor->successors) {
                 if (entry->code == record->succCode && entry->relationType == relation->type &&

@@ -15,16 +15,16 @@ const CDateTime kEarliest = CDateTime::FromCivil(100, 1, 1);
 
 CWork* BoundWork(const CLine* line) {
     const CWorkLine* workLine = AsWorkLine(line);
-    return workLine ? workLine->boundWork : nullptr;
+    return workLine ? workLine->work : nullptr;
 }
 
 }  // namespace
 
 void CNodeTimes::BindWorks(CBaseProject& network) {
     for (auto& line : network.lines)
-        if (CWorkLine* workLine = AsWorkLine(line.get())) workLine->boundWork = nullptr;
+        if (CWorkLine* workLine = AsWorkLine(line.get())) workLine->work = nullptr;
     for (auto& [code, work] : network.workMap)
-        if (CWorkLine* line = LineOf(*work)) line->boundWork = work.get();
+        if (CWorkLine* line = LineOf(*work)) line->work = work.get();
 }
 
 void CNodeTimes::ComputeNodeTimes(CBaseProject& network) {
@@ -32,9 +32,9 @@ void CNodeTimes::ComputeNodeTimes(CBaseProject& network) {
     for (auto& node : network.nodes) ComputeNodeTime(*node);
     for (auto& line : network.lines) {
         CWorkLine* workLine = AsWorkLine(line.get());
-        if (!workLine || !workLine->boundWork) continue;
-        workLine->startDate = workLine->boundWork->timeInfo.earlyStart;
-        workLine->finishDate = workLine->boundWork->timeInfo.earlyFinish;
+        if (!workLine || !workLine->work) continue;
+        workLine->startDate = workLine->work->timeInfo.earlyStart;
+        workLine->finishDate = workLine->work->timeInfo.earlyFinish;
     }
     for (CWork* work : network.works) {
         CChildProject* child = work->AsChildProject();

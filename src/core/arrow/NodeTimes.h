@@ -19,7 +19,7 @@ public:
     static void ComputeNodeTime(CNode& node);
     // A junction also takes a row from its work lines.
     static void ComputeJunctionTime(CNode& junction, int32_t layerDistance);
-    // Points every work line of the network (not its inner networks) at its work.
+    // Points every work line of the network (not its inner networks) at its work again.
     static void BindWorks(CBaseProject& network);
 };
 

@@ -23,6 +23,9 @@ public:
 
     const char* ClassName() const override { return "CRelatLine"; }
     void Serialize(CArchive& ar) override;
+
+    CRelatLine* AsRelatLine() override { return this; }
+    const CRelatLine* AsRelatLine() const override { return this; }
 };
 
 }  // namespace tarnevo

@@ -16,6 +16,8 @@ public:
     int32_t version = kVersion;
     std::string predCode;
     std::string succCode;
+    // The predecessor work, found once when the record is made or read; not stored.
+    class CWork* predecessor = nullptr;
 
     CRelatRec() = default;
     CRelatRec(std::string pred, std::string succ)

@@ -20,12 +20,15 @@ public:
     CDateTime finishDate;
     std::array<uint8_t, 16> reservedBytes{};  // stored and read back, nothing else
     int32_t reservedInt = 0;
-    // The line's work while the diagram is recomputed (set by ComputeNodeTimes, which finds
-    // each work's line by its index); not stored, not to be kept across changes.
-    class CWork* boundWork = nullptr;
+    // The work the line stands for: set when the line is made or read, never stored. A work
+    // line goes with its work, so the reference never outlives it.
+    class CWork* work = nullptr;
 
     const char* ClassName() const override { return "CWorkLine"; }
     void Serialize(CArchive& ar) override;
+
+    CWorkLine* AsWorkLine() override { return this; }
+    const CWorkLine* AsWorkLine() const override { return this; }
 };
 
 }  // namespace tarnevo

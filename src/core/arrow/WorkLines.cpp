@@ -20,7 +20,12 @@ CWorkLine* LineOf(const CWork& work) {
 }
 
 CWork* WorkOf(const CWorkLine& line) {
+    if (line.work) return line.work;
     return line.network ? line.network->FindWork(line.workCode) : nullptr;
+}
+
+CWork* PredecessorOf(const CRelatRec& record, const CBaseProject& network) {
+    return record.predecessor ? record.predecessor : network.FindWork(record.predCode);
 }
 
 }  // namespace tarnevo

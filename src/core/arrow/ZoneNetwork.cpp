@@ -79,7 +79,7 @@ void CZoneNetwork::BuildZoneNetwork() {
     const auto startOf = [this](size_t line) -> CNode& { return *nodes_[2 * line]; };
     const auto endOf = [this](size_t line) -> CNode& { return *nodes_[2 * line + 1]; };
     for (size_t i = 0; i < ending_.size(); ++i) {
-        const CWork& work = *ending_[i];
+        CWork& work = *ending_[i];
         for (const auto& entry : work.successors) {
             const int32_t type = entry->relationType;
             if (type != RelationType::FS && type != RelationType::FF) continue;
@@ -91,7 +91,7 @@ void CZoneNetwork::BuildZoneNetwork() {
         }
     }
     for (size_t j = 0; j < starting_.size(); ++j) {
-        const CWork& work = *starting_[j];
+        CWork& work = *starting_[j];
         const size_t own = ending_.size() + j;
         for (const auto& entry : work.successors) {
             const int32_t type = entry->relationType;
@@ -106,11 +106,12 @@ void CZoneNetwork::BuildZoneNetwork() {
 }
 
 void CZoneNetwork::AddRelationLine(CNode& from, CNode& to, int32_t type, const CSpan& lag,
-                                   const CWork& predecessor, const CWork& successor) {
+                                   CWork& predecessor, const CWork& successor) {
     auto line = std::make_unique<CRelatLine>();
     line->type = type;
     line->lag = lag;
     line->records.push_back(std::make_unique<CRelatRec>(predecessor.code, successor.code));
+    line->records.back()->predecessor = &predecessor;
     line->id = static_cast<int32_t>(lines_.size());
     from.AddOutLine(*line);
     to.AddInLine(*line);

@@ -35,7 +35,7 @@ public:
 
 private:
     void AddRelationLine(CNode& from, CNode& to, int32_t type, const class CSpan& lag,
-                         const CWork& predecessor, const CWork& successor);
+                         CWork& predecessor, const CWork& successor);
     CNode& NewNode();
 
     const std::vector<CWork*>& ending_;

@@ -63,6 +63,9 @@ void CBaseProject::ResolveLinesAndNodes() {
         CLine& line = *lines[i];
         line.id = static_cast<int32_t>(i);
         line.network = this;
+        if (CWorkLine* workLine = AsWorkLine(&line)) workLine->work = FindWork(workLine->workCode);
+        if (CRelatLine* relation = AsRelatLine(&line))
+            for (auto& record : relation->records) record->predecessor = FindWork(record->predCode);
         const int32_t from = line.fromIndex;
         const int32_t to = line.toIndex;
         line.fromNode = nullptr;
@@ -87,6 +90,7 @@ void CBaseProject::CreateWorkLine(CWork& work, int row, int placement) {
     line->network = this;
     line->id = static_cast<int32_t>(lines.size());
     line->workCode = work.code;
+    line->work = &work;
     start->AddOutLine(*line);
     end->AddInLine(*line);
     if ((placement == 1 || placement == 2) && row > 0) {

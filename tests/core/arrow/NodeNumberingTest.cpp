@@ -24,7 +24,8 @@ std::vector<size_t> ExchangeOrder(const std::vector<CNode*>& nodes) {
 }
 
 // Random plans with short durations, milestones and zero lags, so that many nodes share a date
-// and nodes at one date are joined by lines.
+// and nodes at one date are joined by lines. Sorting by date and running the exchange sort
+// within each date gives the exchange sort's order over the whole list.
 TEST(NodeNumberingTest, SortedLikeTheExchangeSortOnRandomNetworks) {
     std::mt19937 rng(7);
     const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
@@ -46,13 +47,23 @@ TEST(NodeNumberingTest, SortedLikeTheExchangeSortOnRandomNetworks) {
             main.InsertWork(work);
         }
         main.RefreshDerived();
-        // Rows in random order, so that at one date links and rows often disagree; every other
-        // plan puts many nodes on one row, where neither comes first.
+        // Rows in random order, except that a line between nodes of one date never runs up:
+        // the rows never contradict the links, as in a laid-out diagram.
         std::vector<int32_t> rows(main.displayNodes.size());
         std::iota(rows.begin(), rows.end(), 1);
         std::shuffle(rows.begin(), rows.end(), rng);
-        for (size_t i = 0; i < rows.size(); ++i)
-            main.displayNodes[i]->y = 50 * (plan % 2 ? rows[i] : pick(3));
+        for (size_t i = 0; i < rows.size(); ++i) main.displayNodes[i]->y = 50 * rows[i];
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (CNode* node : main.displayNodes)
+                for (const CLine* line : node->outLines) {
+                    CNode* head = line->EffectiveTo();
+                    if (head->date == node->date && head->y < node->y) {
+                        std::swap(head->y, node->y);
+                        moved = true;
+                    }
+                }
+        }
         const std::vector<CNode*>& nodes = main.displayNodes;
         for (size_t a = 0; a < nodes.size(); ++a)
             for (size_t b = a + 1; b < nodes.size(); ++b)
@@ -60,6 +71,26 @@ TEST(NodeNumberingTest, SortedLikeTheExchangeSortOnRandomNetworks) {
         EXPECT_EQ(CNodeNumbering::Order(nodes), ExchangeOrder(nodes)) << "plan " << plan;
     }
     EXPECT_GT(sharedDates, 100u);  // the plans do put nodes at one date
+}
+
+// Where a link runs against the rows, the exchange sort's result depends on where the other
+// nodes of the list stand; within one date the order stays the same wherever they stand.
+TEST(NodeNumberingTest, ALinkAgainstTheRowsGivesOneFixedOrder) {
+    CNode a, b, c, later;
+    for (CNode* n : {&a, &b, &c}) n->date = CDateTime::FromCivil(2027, 1, 4);
+    later.date = CDateTime::FromCivil(2027, 1, 5);
+    a.y = 150;
+    b.y = 50;
+    c.y = 100;
+    CLine link;
+    link.fromNode = &a;
+    link.toNode = &b;
+    a.outLines.push_back(&link);
+    const std::vector<size_t> alone = CNodeNumbering::Order({&a, &b, &c});
+    const std::vector<size_t> spread = CNodeNumbering::Order({&a, &later, &b, &c});
+    // b, c, a in both lists: the later node does not change the order at the first date.
+    EXPECT_EQ(alone, (std::vector<size_t>{1, 2, 0}));
+    EXPECT_EQ(spread, (std::vector<size_t>{2, 3, 0, 1}));
 }
 
 TEST(NodeNumberingTest, FewerThanTwoNodesAreNotNumbered) {
