@@ -6,26 +6,25 @@ namespace tarnevo {
 
 class CBaseProject;
 class CLine;
-class CNode;
 
-// Where new lines and nodes of a network get their rows. The row layout proper replaces
-// these placements; until then every new line takes the next row below all rows in use, and
-// its unplaced nodes take the same row.
+// Where the network operations ask for rows: new work lines by their placement mode, new
+// relation lines, all relation lines at once, and the re-layout of the whole network.
 class CRowSeam {
 public:
-    explicit CRowSeam(const CBaseProject& network);
+    explicit CRowSeam(CBaseProject& network) : network_(network) {}
 
     void PlaceNewRelationLine(CLine& line);
-    // A new work line: `row` when the placement asks for a given row (1 or 2), else the next
-    // free row; its nodes follow unless they are placed already.
-    void PlaceNewWork(CLine& line, int32_t row, int32_t placement);
+    // Modes: 0 free, 1 and 2 on `rowA` as given, 3 and 4 below `rowA`, 5 and 7 on `rowA`,
+    // 6 between `rowA` and `rowB`.
+    void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode);
+    void PlaceRelationLines();
+    // Every row of the network's own nodes and lines given again, from an index of the area.
+    void Relayout();
+    // The same after a bulk build: node dates and x are computed first, as nothing has yet.
+    void RelayoutBuilt();
 
 private:
-    void Place(CLine& line, int32_t row);
-    void PlaceNode(CNode* node, int32_t row);
-
-    int32_t layerDistance_;
-    int32_t nextRow_;
+    CBaseProject& network_;
 };
 
 }  // namespace tarnevo

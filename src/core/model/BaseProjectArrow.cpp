@@ -140,8 +140,8 @@ void CBaseProject::RebuildDummyLines() {
 
 void CBaseProject::MergeStartEndNodes() { CNetworkRenumbering::MergeStartAndEndNodes(*this); }
 
-void CBaseProject::PlaceNewLine(CWork& work, int row, int, int placement) {
-    if (CWorkLine* line = LineOf(work)) CRowSeam(*this).PlaceNewWork(*line, row, placement);
+void CBaseProject::PlaceNewLine(CWork& work, int row, int rowEnd, int placement) {
+    if (CWorkLine* line = LineOf(work)) CRowSeam(*this).PlaceNewWork(*line, row, rowEnd, placement);
 }
 
 int CBaseProject::LineRow(const CWork& work) const {
@@ -186,11 +186,7 @@ void CBaseProject::RebuildArrowNetwork() {
     lines.clear();
     nodes.clear();
     for (auto& [code, work] : workMap) work->lineIndex = -1;
-    CRowSeam rows(*this);
-    for (auto& [code, work] : workMap) {
-        CreateWorkLine(*work);
-        rows.PlaceNewWork(*LineOf(*work), -1, 0);
-    }
+    for (auto& [code, work] : workMap) CreateWorkLine(*work);
     for (auto& [code, work] : workMap) {
         for (const auto& entry : work->successors) {
             if (entry->work && entry->work->project == this)
@@ -199,6 +195,7 @@ void CBaseProject::RebuildArrowNetwork() {
     }
     RebuildDummyLines();
     if (ownerWork) MergeStartEndNodes();
+    CRowSeam(*this).RelayoutBuilt();
 }
 
 }  // namespace tarnevo

@@ -1,0 +1,65 @@
+#include "arrow/RowScan.h"
+
+#include <algorithm>
+
+#include "arrow/RowItems.h"
+
+namespace tarnevo {
+
+CRowScan::CRowScan(const CBaseProject& network, int32_t layerDistance)
+    : network_(network), layerDistance_(layerDistance) {}
+
+int32_t CRowScan::FreeRowBelow(int32_t x) const {
+    int32_t lowest = 0;
+    CRowItems::ForEachNode(network_, [&](CNode& node) {
+        if (CRowItems::Counts(node) && node.x <= x) lowest = std::max(lowest, node.y);
+    });
+    CRowItems::ForEachLine(network_, [&](CLine& line) {
+        if (CRowItems::Counts(line) && CRowItems::RunLow(line) <= x)
+            lowest = std::max(lowest, line.y);
+    });
+    return lowest + layerDistance_;
+}
+
+bool CRowScan::RunBlocked(int32_t x1, int32_t x2, int32_t y, const CLine* except) const {
+    const int32_t low = std::min(x1, x2);
+    const int32_t high = std::max(x1, x2);
+    bool blocked = false;
+    CRowItems::ForEachLine(network_, [&](CLine& line) {
+        if (blocked || &line == except || !CRowItems::Counts(line) || line.y != y) return;
+        blocked = std::max(low, CRowItems::RunLow(line)) < std::min(high, CRowItems::RunHigh(line));
+    });
+    return blocked;
+}
+
+bool CRowScan::NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    bool on = false;
+    CRowItems::ForEachNode(network_, [&](CNode& node) {
+        if (on || !CRowItems::Counts(node)) return;
+        if (x1 == x2 && x1 == node.x)
+            on = (int64_t{y1} - node.y) * (int64_t{y2} - node.y) < 0;
+        else if (y1 == y2 && y1 == node.y)
+            on = (int64_t{x1} - node.x) * (int64_t{x2} - node.x) < 0;
+    });
+    return on;
+}
+
+bool CRowScan::NodeAt(int32_t x, int32_t y, const CNode* except) const {
+    bool at = false;
+    CRowItems::ForEachNode(network_, [&](CNode& node) {
+        at = at || (&node != except && CRowItems::Counts(node) && node.x == x && node.y == y);
+    });
+    return at;
+}
+
+bool CRowScan::LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* except) const {
+    bool at = false;
+    CRowItems::ForEachLine(network_, [&](CLine& line) {
+        if (at || &line == except || !CRowItems::HasRun(line) || line.y != y) return;
+        at = (CRowItems::TailX(line) == x && line.EffectiveFrom() != own) ||
+             (CRowItems::HeadX(line) == x && line.EffectiveTo() != own);
+    });
+    return at;
+}
+
+}  // namespace tarnevo

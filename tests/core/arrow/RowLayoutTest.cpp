@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "arrow/LayoutCheck.h"
+#include "arrow/Relayout.h"
+#include "arrow/RelatLine.h"
+#include "arrow/RowIndex.h"
+#include "arrow/RowLayout.h"
+#include "arrow/RowScan.h"
+#include "arrow/RowSeam.h"
+#include "arrow/WorkLine.h"
+#include "model/BulkWorks.h"
+#include "model/MainProject.h"
+#include "TestDocument.h"
+
+namespace tarnevo {
+namespace {
+
+constexpr int32_t kRh = 50;
+
+struct PlanWork {
+    std::string code;
+    int days = 1;
+};
+struct PlanRelation {
+    std::string from;
+    std::string to;
+    int32_t type = 0;
+    int lag = 0;
+};
+
+// A plan of works with durations and relations, built through the bulk path.
+std::unique_ptr<CMainProject> MakePlan(const std::vector<PlanWork>& works,
+                                       const std::vector<PlanRelation>& relations) {
+    auto plan = std::make_unique<CMainProject>();
+    plan->SetMainProject(plan.get());
+    plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
+    CBulkWorks bulk;
+    for (const PlanWork& w : works) {
+        auto work = plan->CreateWork();
+        work->code = w.code;
+        work->timeInfo.plannedDuration = CSpan(w.days);
+        work->timeInfo.remainingDuration = work->timeInfo.plannedDuration;
+        bulk.works.push_back(std::move(work));
+    }
+    for (const PlanRelation& r : relations) {
+        CBulkWorks::Relation relation;
+        relation.predecessor = r.from;
+        relation.successor = r.to;
+        relation.type = r.type;
+        relation.lag = CSpan(r.lag);
+        bulk.relations.push_back(relation);
+    }
+    EXPECT_TRUE(plan->InsertInBulk(bulk));
+    plan->RefreshDerived();
+    return plan;
+}
+
+// A random plan: each work has up to three predecessors among the 30 before it; a third of
+// the relations typed, lags from -2 to 3 days, one work in eight a milestone.
+std::unique_ptr<CMainProject> RandomPlan(int count, unsigned seed) {
+    std::mt19937 rng(seed);
+    const auto pick = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    std::vector<PlanWork> works;
+    std::vector<PlanRelation> relations;
+    for (int i = 1; i <= count; ++i) {
+        works.push_back({std::to_string(i), pick(0, 7) == 0 ? 0 : pick(1, 8)});
+        if (i == 1) continue;
+        std::vector<int> chosen;
+        for (int k = pick(0, 3); k > 0; --k) {
+            const int p = pick(std::max(1, i - 30), i - 1);
+            if (std::find(chosen.begin(), chosen.end(), p) != chosen.end()) continue;
+            chosen.push_back(p);
+            const bool typed = pick(0, 2) == 0;
+            relations.push_back({std::to_string(p), std::to_string(i), typed ? pick(0, 3) : 0,
+                                 typed ? pick(-2, 3) : 0});
+        }
+    }
+    return MakePlan(works, relations);
+}
+
+const CWorkLine& LineOf(const CBaseProject& net, const std::string& code) {
+    for (const auto& line : net.lines)
+        if (const CWorkLine* w = line->AsWorkLine(); w && w->workCode == code) return *w;
+    throw std::runtime_error("no line " + code);
+}
+
+void RelayoutWithScan(CBaseProject& net) {
+    CRelayout::ResetRows(net);
+    CRowScan scan(net, kRh);
+    CRelayout(net, scan, kRh).Run();
+}
+
+std::string Rows(const CBaseProject& net) {
+    std::string text;
+    for (const auto& node : net.nodes)
+        text += std::to_string(node->row) + ":" + std::to_string(node->y) + " ";
+    text += "| ";
+    for (const auto& line : net.lines)
+        text += std::to_string(line->row) + ":" + std::to_string(line->y) + " ";
+    return text;
+}
+
+// A hand-made network of placed nodes and positioned lines, for the single placements.
+class RowFixture : public ::testing::Test {
+protected:
+    CBaseProject net;
+
+    CNode& Node(int32_t x, int32_t row) {
+        auto node = std::make_unique<CNode>();
+        node->network = &net;
+        node->index = static_cast<int32_t>(net.nodes.size());
+        node->x = x;
+        node->SetRow(row, kRh);
+        node->placed = 1;
+        net.nodes.push_back(std::move(node));
+        return *net.nodes.back();
+    }
+    CLine& Line(CNode& from, CNode& to, int32_t row, bool work = false) {
+        std::unique_ptr<CLine> line;
+        if (work)
+            line = std::make_unique<CWorkLine>();
+        else
+            line = std::make_unique<CRelatLine>();
+        line->network = &net;
+        line->id = static_cast<int32_t>(net.lines.size());
+        from.AddOutLine(*line);
+        to.AddInLine(*line);
+        if (row >= 0) {
+            line->row = row;
+            line->y = row * kRh;
+            line->positioned = 1;
+        }
+        net.lines.push_back(std::move(line));
+        return *net.lines.back();
+    }
+    // A work run on `row` from x1 to x2, with its own nodes.
+    void Blocker(int32_t x1, int32_t x2, int32_t row) { Line(Node(x1, row), Node(x2, row), row, true); }
+};
+
+TEST_F(RowFixture, NewRelationLineTakesTheRowsOfTheEdgeCases) {
+    struct Case {
+        const char* name;
+        int32_t tailRow, headRow, tailX, headX;
+        std::vector<std::array<int32_t, 3>> blockers;  // x1, x2, row
+        int32_t row;                                   // the line's row
+        int32_t headRowAfter;                          // the head node's row afterwards
+    };
+    const std::vector<Case> cases = {
+        {"same row, run free", 2, 2, 0, 100, {}, 2, 2},
+        {"same row, blocked, lower run free", 2, 2, 0, 100, {{20, 80, 2}}, 3, 2},
+        {"same row, both blocked: a row is inserted", 2, 2, 0, 100, {{20, 80, 2}, {0, 100, 3}}, 3, 2},
+        {"rows 2 and 5, channel on row 3", 2, 5, 0, 100, {}, 3, 5},
+        {"rows 2 and 5, rows 3 and 4 blocked", 2, 5, 0, 100, {{10, 90, 3}, {10, 90, 4}}, 3, 6},
+        {"vertical between rows 2 and 5", 2, 5, 40, 40, {}, 3, 5},
+        {"neighbouring rows take the lower end's row", 2, 3, 0, 100, {}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        net.lines.clear();
+        net.nodes.clear();
+        for (const auto& b : c.blockers) Blocker(b[0], b[1], b[2]);
+        CNode& tail = Node(c.tailX, c.tailRow);
+        CNode& head = Node(c.headX, c.headRow);
+        CLine& line = Line(tail, head, -1);
+        CRowLayout(net).PlaceNewRelationLine(line);
+        EXPECT_EQ(line.row, c.row) << c.name;
+        EXPECT_EQ(line.y, c.row * kRh) << c.name;
+        EXPECT_EQ(head.row, c.headRowAfter) << c.name;
+        EXPECT_EQ(line.positioned, 1) << c.name;
+    }
+}
+
+TEST_F(RowFixture, InsertRowsShiftsFromTheRowDownAndKeepsVerticalLines) {
+    CNode& a = Node(0, 1);
+    CNode& b = Node(50, 3);
+    CNode& c = Node(50, 4);
+    CLine& vertical = Line(b, c, 0);
+    vertical.y = -1;
+    CLine& run = Line(a, b, 3);
+    CRowLayout(net).InsertRows(2, 2);
+    EXPECT_EQ(a.row, 1);
+    EXPECT_EQ(b.row, 5);
+    EXPECT_EQ(b.y, 250);
+    EXPECT_EQ(run.row, 5);
+    EXPECT_EQ(run.y, 250);
+    EXPECT_EQ(vertical.y, -1);
+    CRowLayout(net).RowsToY();
+    EXPECT_EQ(vertical.y, -1);
+    EXPECT_EQ(c.y, 300);
+}
+
+TEST_F(RowFixture, ConfirmingRelationRowsTwiceMovesNothing) {
+    Blocker(0, 200, 1);
+    Blocker(0, 200, 3);
+    CNode& a = Node(0, 1);
+    CNode& b = Node(100, 3);
+    CNode& c = Node(100, 1);
+    CNode& d = Node(200, 2);
+    Line(a, b, 1);  // on the work run of row 1
+    Line(c, d, 2);
+    Line(a, d, -1);
+    CRowLayout(net).PlaceRelationLines();
+    const std::string first = Rows(net);
+    CRowLayout(net).PlaceRelationLines();
+    EXPECT_EQ(Rows(net), first);
+    EXPECT_EQ(CLayoutCheck::Check(net).relationOnLine, 0);
+}
+
+TEST(RowPlacementTest, AFirstFreeWorkLandsOnRowOne) {
+    auto plan = MakePlan({}, {});
+    for (const char* code : {"A", "B"}) {
+        auto work = plan->CreateWork();
+        work->code = code;
+        work->timeInfo.plannedDuration = CSpan(3);
+        ASSERT_TRUE(plan->InsertWork(work));
+    }
+    EXPECT_EQ(LineOf(*plan, "A").row, 1);
+    EXPECT_EQ(LineOf(*plan, "A").fromNode->row, 1);
+    EXPECT_EQ(LineOf(*plan, "A").toNode->row, 1);
+    EXPECT_EQ(LineOf(*plan, "B").row, 2);
+}
+
+TEST(RelayoutTest, ChainsAndTheLayerDistance) {
+    auto plan = MakePlan({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 2}, {"E", 1}},
+                         {{"A", "B"}, {"B", "C"}, {"A", "D"}, {"D", "E"}});
+    CRowSeam(*plan).Relayout();
+    for (const char* code : {"A", "B", "C"}) EXPECT_EQ(LineOf(*plan, code).row, 1) << code;
+    for (const char* code : {"D", "E"}) EXPECT_EQ(LineOf(*plan, code).row, 2) << code;
+    std::vector<int32_t> before;
+    for (const auto& node : plan->nodes) before.push_back(node->y);
+    plan->planSetting.arrowSetting.layerDistance = 100;
+    CRowLayout(*plan).RowsToY();
+    for (size_t i = 0; i < plan->nodes.size(); ++i) EXPECT_EQ(plan->nodes[i]->y, 2 * before[i]);
+    EXPECT_EQ(LineOf(*plan, "D").y, 200);
+}
+
+// The plans that the literal rules drew with false links, and random plans of every kind:
+// after re-layout the checker finds nothing, and the index answers as the plain scan does.
+TEST(RelayoutTest, NoLayoutFaultAndTheIndexAgreesWithTheScan) {
+    std::vector<std::unique_ptr<CMainProject>> plans;
+    plans.push_back(MakePlan({{"A", 2}, {"B", 1}, {"C", 1}}, {{"A", "C", 1}}));
+    plans.push_back(MakePlan({{"A", 3}, {"B", 4}, {"C", 2}, {"D", 1}},
+                             {{"A", "D"}, {"B", "D"}, {"A", "C", 1}}));
+    plans.push_back(MakePlan({{"A", 3}, {"B", 4}, {"C", 1}},
+                             {{"A", "B", 0, 1}, {"A", "C"}, {"B", "C", 2, 2}}));
+    for (unsigned seed = 1; seed <= 12; ++seed) plans.push_back(RandomPlan(50 + 15 * seed, seed));
+    for (size_t i = 0; i < plans.size(); ++i) {
+        CMainProject& plan = *plans[i];
+        CRowSeam(plan).Relayout();
+        EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(plan)), "") << "plan " << i;
+        const std::string indexed = Rows(plan);
+        RelayoutWithScan(plan);
+        EXPECT_EQ(Rows(plan), indexed) << "plan " << i;
+        EXPECT_GE(CLayoutCheck::RowsUsed(plan), CLayoutCheck::RowsNeeded(plan));
+    }
+}
+
+}  // namespace
+}  // namespace tarnevo
