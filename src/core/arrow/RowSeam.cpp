@@ -1,6 +1,8 @@
 #include "arrow/RowSeam.h"
 
 #include "arrow/DiagramScale.h"
+#include "arrow/Line.h"
+#include "arrow/Node.h"
 #include "arrow/NodeTimes.h"
 #include "arrow/Relayout.h"
 #include "arrow/RowIndex.h"
@@ -12,6 +14,14 @@ namespace tarnevo {
 void CRowSeam::PlaceNewRelationLine(CLine& line) { CRowLayout(network_).PlaceNewRelationLine(line); }
 
 void CRowSeam::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode) {
+    // The new work's ends may not have been through the display refresh yet; their x is
+    // what the placement tests.
+    const CDiagramScale scale = CDiagramScale::Of(network_);
+    for (CNode* node : {line.fromNode, line.toNode}) {
+        if (!node) continue;
+        CNodeTimes::ComputeNodeTime(*node);
+        node->x = scale.DateToX(node->date);
+    }
     CRowLayout(network_).PlaceNewWork(line, rowA, rowB, mode);
 }
 

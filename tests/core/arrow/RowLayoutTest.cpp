@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <stdexcept>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -7,6 +11,7 @@
 
 #include "arrow/LayoutCheck.h"
 #include "arrow/Relayout.h"
+#include "arrow/RelayoutCommand.h"
 #include "arrow/RelatLine.h"
 #include "arrow/RowIndex.h"
 #include "arrow/RowLayout.h"
@@ -109,7 +114,7 @@ std::string Rows(const CBaseProject& net) {
 
 // A hand-made network of placed nodes and positioned lines, for the single placements.
 class RowFixture : public ::testing::Test {
-protected:
+public:
     CBaseProject net;
 
     CNode& Node(int32_t x, int32_t row) {
@@ -176,6 +181,82 @@ TEST_F(RowFixture, NewRelationLineTakesTheRowsOfTheEdgeCases) {
     }
 }
 
+// A work from x 0 to 100 placed by mode among work runs (x1, x2, row) that are in the way.
+TEST_F(RowFixture, NewWorkTakesTheRowOfItsMode) {
+    struct Case {
+        const char* name;
+        int32_t mode, rowA, rowB;
+        std::vector<std::array<int32_t, 3>> blockers;
+        int32_t row;            // the work's row
+        int32_t firstBlockerRow;  // where the first blocker ends up
+        int32_t startRow = -1;    // a start node placed beforehand on this row
+    };
+    const std::vector<Case> cases = {
+        {"free into nothing: row 1", 0, -1, 0, {}, 1, 0},
+        {"free: below what starts left of the end", 0, -1, 0, {{-50, 20, 1}}, 2, 1},
+        {"free: a placed start keeps its row", 0, -1, 0, {}, 6, 0, 5},
+        {"given row, untested", 1, 4, 0, {{0, 100, 4}}, 4, 4},
+        {"below a row, occupied: pushed down", 3, 1, 0, {{10, 90, 2}}, 2, 3},
+        {"on a row, free", 5, 2, 0, {{110, 200, 2}}, 2, 2},
+        {"on a row, a foreign node where the end goes", 7, 2, 0, {{100, 200, 2}}, 2, 3},
+        {"on a row, a node at the end of another run", 5, 3, 0, {{-60, 0, 3}}, 3, 4},
+        {"between rows: the first free", 6, 3, 1, {{0, 100, 1}, {50, 60, 2}}, 3, 1},
+        {"between rows, none free", 6, 1, 2, {{0, 100, 1}, {50, 60, 2}}, 2, 1},
+    };
+    for (const Case& c : cases) {
+        net.lines.clear();
+        net.nodes.clear();
+        for (const auto& b : c.blockers) Blocker(b[0], b[1], b[2]);
+        CNode& start = Node(0, c.startRow);
+        CNode& end = Node(100, 0);
+        start.placed = c.startRow >= 0;
+        end.placed = 0;
+        CLine& work = Line(start, end, -1, true);
+        CRowLayout(net).PlaceNewWork(work, c.rowA, c.rowB, c.mode);
+        EXPECT_EQ(work.row, c.row) << c.name;
+        EXPECT_EQ(end.row, c.row) << c.name;
+        EXPECT_EQ(start.row, c.startRow >= 0 ? c.startRow : c.row) << c.name;
+        if (!c.blockers.empty()) {
+            EXPECT_EQ(net.lines[0]->row, c.firstBlockerRow) << c.name;
+        }
+    }
+}
+
+TEST_F(RowFixture, TheCheckerCountsEachKindOfFault) {
+    struct Case {
+        const char* name;
+        std::function<void(RowFixture&)> build;
+        const char* faults;
+    };
+    const std::vector<Case> cases = {
+        {"sound", [](RowFixture& f) { f.Blocker(0, 50, 1); f.Blocker(50, 90, 2); }, ""},
+        {"work runs overlap", [](RowFixture& f) { f.Blocker(0, 50, 1); f.Blocker(40, 90, 1); },
+         "overlapping work runs 1, run through a node 2"},
+        {"nodes stacked", [](RowFixture& f) { f.Blocker(0, 50, 1); f.Blocker(50, 90, 1); },
+         "stacked nodes 1"},
+        {"relation on a work", [](RowFixture& f) {
+             f.Line(f.Node(0, 1), f.Node(60, 2), 3, true);
+             f.Line(f.Node(20, 2), f.Node(90, 4), 3);
+         }, "relation line on a line 1"},
+        {"bend on a foreign node", [](RowFixture& f) {
+             f.Node(0, 2);
+             f.Line(f.Node(0, 1), f.Node(50, 2), 2, true);
+         }, "bend on a foreign node 1"},
+        {"unplaced", [](RowFixture& f) { f.Line(f.Node(0, 1), f.Node(50, 1), -1, true); },
+         "unplaced 1"},
+        {"vertical lines have no run", [](RowFixture& f) {
+             f.Node(0, 2);
+             f.Line(f.Node(0, 1), f.Node(0, 3), 0).y = -1;
+         }, ""},
+    };
+    for (const Case& c : cases) {
+        net.lines.clear();
+        net.nodes.clear();
+        c.build(*this);
+        EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(net)), c.faults) << c.name;
+    }
+}
+
 TEST_F(RowFixture, InsertRowsShiftsFromTheRowDownAndKeepsVerticalLines) {
     CNode& a = Node(0, 1);
     CNode& b = Node(50, 3);
@@ -224,6 +305,44 @@ TEST(RowPlacementTest, AFirstFreeWorkLandsOnRowOne) {
     EXPECT_EQ(LineOf(*plan, "A").fromNode->row, 1);
     EXPECT_EQ(LineOf(*plan, "A").toNode->row, 1);
     EXPECT_EQ(LineOf(*plan, "B").row, 2);
+}
+
+TEST(RowPlacementTest, PlacingOnAnOccupiedRowPushesItDown) {
+    auto plan = MakePlan({{"A", 3}, {"B", 2}}, {});
+    CRowSeam(*plan).Relayout();
+    ASSERT_EQ(LineOf(*plan, "A").row, 1);
+    ASSERT_EQ(LineOf(*plan, "B").row, 2);
+    auto c = plan->CreateWork();
+    c->code = "C";
+    c->timeInfo.plannedDuration = CSpan(2);
+    ASSERT_TRUE(plan->InsertWork(c, 1, 0, 5));
+    EXPECT_EQ(LineOf(*plan, "C").row, 1);
+    EXPECT_EQ(LineOf(*plan, "A").row, 2);
+    EXPECT_EQ(LineOf(*plan, "A").toNode->y, 100);
+    EXPECT_EQ(LineOf(*plan, "B").row, 3);
+}
+
+TEST(RelayoutTest, TheCommandAsksFirstAndCancelChangesNothing) {
+    test::TestDocument doc;
+    auto plan = MakePlan({{"A", 1}, {"B", 2}}, {});
+    plan->SetDocument(&doc);
+    for (auto& line : plan->lines) {
+        line->row = 7;
+        line->y = 350;
+    }
+    const std::string before = Rows(*plan);
+    doc.ui.answers.push_back(EMessageAnswer::Cancel);
+    EXPECT_FALSE(CRelayoutCommand::Run(*plan));
+    EXPECT_EQ(Rows(*plan), before);
+    EXPECT_FALSE(doc.modified);
+    doc.ui.answers.push_back(EMessageAnswer::Ok);
+    EXPECT_TRUE(CRelayoutCommand::Run(*plan));
+    EXPECT_EQ(doc.ui.messages.size(), 2u);
+    EXPECT_EQ(doc.ui.messages[0].text, CRelayoutCommand::kQuestion);
+    EXPECT_EQ(LineOf(*plan, "A").row, 1);
+    EXPECT_EQ(LineOf(*plan, "B").row, 2);
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(doc.viewUpdates, 1);
 }
 
 TEST(RelayoutTest, ChainsAndTheLayerDistance) {

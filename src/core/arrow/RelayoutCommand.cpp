@@ -1,0 +1,19 @@
+#include "arrow/RelayoutCommand.h"
+
+#include "arrow/RowSeam.h"
+#include "model/MainProject.h"
+
+namespace tarnevo {
+
+bool CRelayoutCommand::Run(CMainProject& project) {
+    if (project.GetUi().Message(kQuestion, EMessageButtons::OkCancel) != EMessageAnswer::Ok)
+        return false;
+    CChangeSteps steps;
+    steps.sort = false;
+    steps.recalculate = false;
+    steps.placeRows = [&project] { CRowSeam(project).Relayout(); };
+    project.EndChange(steps);
+    return true;
+}
+
+}  // namespace tarnevo
