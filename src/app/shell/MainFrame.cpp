@@ -14,12 +14,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "document/PlanSummaryView.h"
 #include "document/ProjectInfoDialog.h"
 #include "document/TarnevoDoc.h"
 #include "schedule/CalendarDialog.h"
 #include "schedule/CalendarEditing.h"
 #include "shell/DocumentWindow.h"
+#include "table/WorkTableView.h"
 
 namespace tarnevo {
 
@@ -150,6 +150,11 @@ void MainFrame::CreateActions() {
         }
     });
 
+    tableSettingsAction_ = new QAction(QStringLiteral("工作表设置(&R)..."), this);
+    connect(tableSettingsAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) w->TableView()->Commands().EditSettings();
+    });
+
     cascadeAction_ = new QAction(QStringLiteral("层叠(&C)"), this);
     connect(cascadeAction_, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
     tileAction_ = new QAction(QStringLiteral("平铺(&T)"), this);
@@ -166,6 +171,7 @@ void MainFrame::CreateToolBars() {
     mainToolBar_->addAction(projectInfoAction_);
     mainToolBar_->addSeparator();
     mainToolBar_->addAction(calendarAction_);
+    mainToolBar_->addAction(tableSettingsAction_);
     mainToolBar_->addSeparator();
     mainToolBar_->addAction(aboutAction_);
 
@@ -247,6 +253,8 @@ void MainFrame::RebuildMenus() {
     view->addAction(statusBarAction_);
 
     if (withDocument) {
+        QMenu* format = menuBar()->addMenu(QStringLiteral("格式(&S)"));
+        format->addAction(tableSettingsAction_);
         QMenu* data = menuBar()->addMenu(QStringLiteral("数据(&D)"));
         data->addAction(calendarAction_);
         QMenu* window = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
@@ -261,7 +269,7 @@ void MainFrame::UpdateCommands() {
     DocumentWindow* w = ActiveDocumentWindow();
     const bool has = w != nullptr;
     for (QAction* a : {closeAction_, saveAsAction_, projectInfoAction_, calendarAction_,
-                       cascadeAction_, tileAction_}) {
+                       tableSettingsAction_, cascadeAction_, tileAction_}) {
         a->setEnabled(has);
     }
     saveAction_->setEnabled(has && w->Doc().CanSave());

@@ -97,6 +97,7 @@ private:
     QAction* aboutAction_ = nullptr;
     QAction* statusBarAction_ = nullptr;
     QAction* calendarAction_ = nullptr;
+    QAction* tableSettingsAction_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* tileAction_ = nullptr;
 };

@@ -51,7 +51,7 @@ void CNetworkFlattener::FlattenInto(CBaseProject& network, bool inner) {
     const CNode* ownEnd = inner ? FirstEndNode(network) : nullptr;
     for (auto& node : network.nodes) {
         if (node.get() == ownStart || node.get() == ownEnd) continue;
-        position_[node.get()] = nodes_.size();
+        if (!position_.empty()) position_[node.get()] = nodes_.size();
         nodes_.push_back(node.get());
     }
     for (auto& line : network.lines) lines_.push_back(line.get());
@@ -76,6 +76,9 @@ CJoinNode& CNetworkFlattener::ReplaceByJunction(CNode& node) {
     junction.index = node.index;
     junction.row = node.row;
     junction.y = node.y;
+    // Positions are looked up only where sub-projects are expanded, and then once for all.
+    if (position_.empty())
+        for (size_t i = 0; i < nodes_.size(); ++i) position_[nodes_[i]] = i;
     auto found = position_.find(&node);
     if (found != position_.end()) {
         nodes_[found->second] = &junction;

@@ -8,16 +8,7 @@
 
 namespace tarnevo {
 
-namespace {
-
-constexpr size_t kLineGrowth = 5;
-
-}  // namespace
-
-CNode::CNode() {
-    inLines.reserve(kLineGrowth);
-    outLines.reserve(kLineGrowth);
-}
+CNode::CNode() = default;
 
 void CNode::Serialize(CArchive& ar) {
     version = kVersion;

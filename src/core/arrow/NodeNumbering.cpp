@@ -28,16 +28,21 @@ bool CNodeNumbering::Before(const CNode& a, const CNode& b) {
 std::vector<size_t> CNodeNumbering::Order(const std::vector<CNode*>& nodes) {
     std::vector<size_t> order(nodes.size());
     std::iota(order.begin(), order.end(), size_t{0});
+    std::vector<double> key(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) key[i] = nodes[i]->date.ToLinear();
     // Across dates the order is plain; only within one date do links and rows decide, and
     // there they need not agree (a link against the rows, two unlinked nodes on one row). The
     // exchange sort runs within each date on that date's nodes in list order, so such nodes
     // keep a fixed order, and a plan of many thousand nodes sorts in n log n, not n squared.
     std::stable_sort(order.begin(), order.end(),
-                     [&nodes](size_t a, size_t b) { return nodes[a]->date < nodes[b]->date; });
+                     [&key](size_t a, size_t b) { return key[a] < key[b]; });
     for (size_t begin = 0; begin < order.size();) {
         size_t end = begin + 1;
-        while (end < order.size() && !(nodes[order[begin]]->date < nodes[order[end]]->date))
-            ++end;
+        while (end < order.size() && !(key[order[begin]] < key[order[end]])) ++end;
+        if (end - begin == 1) {
+            begin = end;
+            continue;
+        }
         for (size_t j = begin; j < end; ++j)
             for (size_t k = end - 1; k > j; --k)
                 if (Before(*nodes[order[k]], *nodes[order[j]])) std::swap(order[j], order[k]);

@@ -21,9 +21,9 @@ struct CWalkFrame {
 // in-lines (works are met, relation lines that `followFirst` accepts lead back to their tails),
 // then through its relation out-lines to their heads; the starting walk is its mirror.
 template <class MeetWork, class FollowFirst>
-void Walk(CNode& start, std::unordered_set<const CNode*>& visited, bool ending,
+void Walk(CNode& start, CPositionSet& visited, bool ending,
           MeetWork meetWork, FollowFirst followFirst) {
-    if (!visited.insert(&start).second) return;
+    if (!visited.Insert(start.index)) return;
     std::vector<CWalkFrame> stack{{&start, false, 0}};
     while (!stack.empty()) {
         CWalkFrame& frame = stack.back();
@@ -52,7 +52,7 @@ void Walk(CNode& start, std::unordered_set<const CNode*>& visited, bool ending,
                 continue;
             }
         }
-        if (next && visited.insert(next).second) stack.push_back({next, false, 0});
+        if (next && visited.Insert(next->index)) stack.push_back({next, false, 0});
     }
 }
 
@@ -78,10 +78,10 @@ void CZoneCollector::CollectZone(CNode& a, CNode& b) {
 void CZoneCollector::Clear() {
     ending.clear();
     starting.clear();
-    endingVisited_.clear();
-    startingVisited_.clear();
-    endingSet_.clear();
-    startingSet_.clear();
+    endingVisited_.Clear();
+    startingVisited_.Clear();
+    endingSet_.Clear();
+    startingSet_.Clear();
     endingDone_ = 0;
     startingDone_ = 0;
 }
@@ -105,12 +105,12 @@ void CZoneCollector::CollectStarting(CNode& node) {
 }
 
 void CZoneCollector::AddEnding(CWork* work) {
-    if (work && endingSet_.insert(work).second) ending.push_back(work);
+    if (work && endingSet_.Insert(work->lineIndex)) ending.push_back(work);
 }
 
 void CZoneCollector::AddStarting(CWork* work) {
     // A work met twice would get two lines in the zone network and break it.
-    if (work && startingSet_.insert(work).second) starting.push_back(work);
+    if (work && startingSet_.Insert(work->lineIndex)) starting.push_back(work);
 }
 
 CNode* CZoneCollector::PredecessorNode(const CWork& predecessor, int type) {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_set>
 #include <vector>
+
+#include "arrow/PositionSet.h"
 
 namespace tarnevo {
 
@@ -35,10 +36,11 @@ private:
 
     // The walks of one zone share their visited sets: a node walked once has given all it can,
     // since the network does not change while a zone is collected.
-    std::unordered_set<const CNode*> endingVisited_;
-    std::unordered_set<const CNode*> startingVisited_;
-    std::unordered_set<const CWork*> endingSet_;
-    std::unordered_set<const CWork*> startingSet_;
+    // Nodes by index and works by the id of their line.
+    CPositionSet endingVisited_;
+    CPositionSet startingVisited_;
+    CPositionSet endingSet_;
+    CPositionSet startingSet_;
     size_t endingDone_ = 0;
     size_t startingDone_ = 0;
     std::vector<CNode*> stack_;

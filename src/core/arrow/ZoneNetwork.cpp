@@ -1,11 +1,11 @@
 #include "arrow/ZoneNetwork.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "arrow/DiagramScale.h"
 #include "arrow/NetworkSimplifier.h"
 #include "arrow/NodeTimes.h"
+#include "arrow/PositionSet.h"
 #include "arrow/RowSeam.h"
 #include "arrow/WorkLines.h"
 #include "model/BaseProject.h"
@@ -57,6 +57,13 @@ CNode& CZoneNetwork::NewNode() {
 
 void CZoneNetwork::BuildZoneNetwork() {
     const size_t count = ending_.size() + starting_.size();
+    size_t lineCount = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const CWork* work = i < ending_.size() ? ending_[i] : starting_[i - ending_.size()];
+        lineCount = std::max(lineCount, static_cast<size_t>(std::max(work->lineIndex, 0)) + 1);
+    }
+    endingLine_.assign(lineCount, -1);
+    startingLine_.assign(lineCount, -1);
     nodes_.reserve(2 * count);
     lines_.reserve(count * 2);
     lineWork_.reserve(count);
@@ -67,26 +74,35 @@ void CZoneNetwork::BuildZoneNetwork() {
         CNode& to = NewNode();
         auto line = std::make_unique<CWorkLine>();
         line->id = static_cast<int32_t>(i);
-        line->workCode = work->code;
+        line->work = work;
         from.AddOutLine(*line);
         to.AddInLine(*line);
         // The far end of the work lies outside the zone and stays as it is.
         (isEnding ? from : to).inner = 0;
-        (isEnding ? endingLine_ : startingLine_).emplace(work, i);
+        if (work->lineIndex >= 0)
+            (isEnding ? endingLine_ : startingLine_)[static_cast<size_t>(work->lineIndex)] =
+                static_cast<int32_t>(i);
         lineWork_.push_back(work);
         lines_.push_back(std::move(line));
     }
     const auto startOf = [this](size_t line) -> CNode& { return *nodes_[2 * line]; };
     const auto endOf = [this](size_t line) -> CNode& { return *nodes_[2 * line + 1]; };
+    // The temporary line of a partner work in one of the two maps; -1 when it is not there.
+    const auto partnerLine = [](const std::vector<int32_t>& map, const CWork* work) {
+        if (!work || work->lineIndex < 0 || static_cast<size_t>(work->lineIndex) >= map.size())
+            return -1;
+        return map[static_cast<size_t>(work->lineIndex)];
+    };
     for (size_t i = 0; i < ending_.size(); ++i) {
         CWork& work = *ending_[i];
         for (const auto& entry : work.successors) {
             const int32_t type = entry->relationType;
             if (type != RelationType::FS && type != RelationType::FF) continue;
-            auto& partners = type == RelationType::FS ? startingLine_ : endingLine_;
-            auto partner = partners.find(entry->work);
-            if (partner == partners.end()) continue;
-            CNode& head = type == RelationType::FS ? startOf(partner->second) : endOf(partner->second);
+            const int32_t partner =
+                partnerLine(type == RelationType::FS ? startingLine_ : endingLine_, entry->work);
+            if (partner < 0) continue;
+            const size_t other = static_cast<size_t>(partner);
+            CNode& head = type == RelationType::FS ? startOf(other) : endOf(other);
             AddRelationLine(endOf(i), head, type, entry->lag, work, *entry->work);
         }
     }
@@ -96,10 +112,11 @@ void CZoneNetwork::BuildZoneNetwork() {
         for (const auto& entry : work.successors) {
             const int32_t type = entry->relationType;
             if (type != RelationType::SF && type != RelationType::SS) continue;
-            auto& partners = type == RelationType::SS ? startingLine_ : endingLine_;
-            auto partner = partners.find(entry->work);
-            if (partner == partners.end()) continue;
-            CNode& head = type == RelationType::SS ? startOf(partner->second) : endOf(partner->second);
+            const int32_t partner =
+                partnerLine(type == RelationType::SS ? startingLine_ : endingLine_, entry->work);
+            if (partner < 0) continue;
+            const size_t other = static_cast<size_t>(partner);
+            CNode& head = type == RelationType::SS ? startOf(other) : endOf(other);
             AddRelationLine(startOf(own), head, type, entry->lag, work, *entry->work);
         }
     }
@@ -130,9 +147,9 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
     CNodeTimes::BindWorks(network);
 
     // The old zone goes: its nodes and every relation line at them.
-    std::unordered_set<CNode*> zone;
+    CPositionSet zone;
     const auto detach = [&zone](CNode* node) {
-        if (!node || !zone.insert(node).second) return;
+        if (!node || !zone.Insert(node->index)) return;
         node->deleted = true;
         for (size_t i = node->outLines.size(); i-- > 0;) {
             if (i >= node->outLines.size()) continue;
@@ -148,7 +165,7 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
     for (CWork* work : starting_)
         if (CWorkLine* line = LineOf(*work)) detach(line->fromNode);
 
-    std::unordered_map<const CNode*, CNode*> real;
+    std::vector<CNode*> real(nodes_.size(), nullptr);  // by temporary node index
     for (auto& temporary : nodes_) {
         if (temporary->deleted || temporary->inner == 0) continue;
         auto node = std::make_unique<CNode>();
@@ -176,16 +193,16 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
         w.x = scale.DateToX(w.date);
         w.SetRow(ChooseRow(std::move(inRows), std::move(outRows)), scale.layerDistance);
         w.placed = 1;
-        real.emplace(temporary.get(), &w);
+        real[static_cast<size_t>(temporary->index)] = &w;
     }
 
     CRowSeam rows(network);
     for (auto& temporary : lines_) {
         CRelatLine* source = AsRelatLine(temporary.get());
         if (!source || source->removed) continue;
-        auto tail = real.find(source->fromNode);
-        auto head = real.find(source->toNode);
-        if (tail == real.end() || head == real.end()) continue;
+        CNode* tail = source->fromNode ? real[static_cast<size_t>(source->fromNode->index)] : nullptr;
+        CNode* head = source->toNode ? real[static_cast<size_t>(source->toNode->index)] : nullptr;
+        if (!tail || !head) continue;
         auto line = std::make_unique<CRelatLine>();
         line->network = &network;
         line->type = source->type;
@@ -194,8 +211,8 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
         line->id = static_cast<int32_t>(network.lines.size());
         CRelatLine& added = *line;
         network.lines.push_back(std::move(line));
-        tail->second->AddOutLine(added);
-        head->second->AddInLine(added);
+        tail->AddOutLine(added);
+        head->AddInLine(added);
         rows.PlaceNewRelationLine(added);
         added.positioned = 1;
     }

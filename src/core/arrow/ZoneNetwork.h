@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "arrow/Line.h"
@@ -43,8 +42,9 @@ private:
     std::vector<std::unique_ptr<CNode>> nodes_;
     std::vector<std::unique_ptr<CLine>> lines_;
     std::vector<CWork*> lineWork_;  // the work of each temporary work line, by id
-    std::unordered_map<const CWork*, size_t> endingLine_;
-    std::unordered_map<const CWork*, size_t> startingLine_;
+    // The temporary line of each collected work, by the id of its real line; -1 for none.
+    std::vector<int32_t> endingLine_;
+    std::vector<int32_t> startingLine_;
 };
 
 }  // namespace tarnevo

@@ -10,6 +10,7 @@
 #include "document/OpenModeMarkers.h"
 #include "document/ProjectInfoDialogModel.h"
 #include "document/TarnevoDoc.h"
+#include "model/archive/PlanFile.h"
 #include "table/Code.h"
 #include "table/Filter.h"
 
@@ -112,6 +113,28 @@ TEST_F(DocumentTest, SaveAndOpenAgain) {
     EXPECT_EQ(again.editState, 5);
     EXPECT_FALSE(again.IsModified());
     EXPECT_EQ(again.loadedFromFile, 1);
+}
+
+// A plan whose stored arrow network lost a line opens with the network built again, told once.
+TEST_F(DocumentTest, BrokenArrowNetworkIsRebuiltAndToldOnce) {
+    CMainProject plan;
+    plan.SetMainProject(&plan);
+    for (const char* code : {"A", "B"}) {
+        auto work = plan.CreateWork();
+        work->code = code;
+        plan.InsertWork(work);
+    }
+    plan.AddRelation("A", "B", 1, CSpan(2));
+    plan.lines.pop_back();  // the FF line
+    const std::string path = (dir / "damaged.pln").string();
+    std::string error;
+    ASSERT_TRUE(CPlanFile().Save(path, plan, 0, error)) << error;
+
+    CTarnevoDoc doc(ui, clock);
+    ASSERT_TRUE(doc.OnOpenDocument(path, nullptr));
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{kNetworkRebuiltMessage});
+    EXPECT_EQ(doc.Project().lines.size(), 3u);
+    EXPECT_EQ(doc.Project().FindWork("A")->successors.size(), 1u);
 }
 
 TEST_F(DocumentTest, EmptyFileGivesDefaultsWithoutAsking) {

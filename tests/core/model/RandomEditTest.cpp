@@ -76,7 +76,9 @@ public:
         if (refused) {
             ++refusals_;
             ASSERT_EQ(Snapshot(net_, false), before) << context;
-            if (what == "insert") ASSERT_EQ(NetworkLists(net_), listsBefore) << context;
+            if (what == "insert") {
+                ASSERT_EQ(NetworkLists(net_), listsBefore) << context;
+            }
         }
     }
 
