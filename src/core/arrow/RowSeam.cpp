@@ -11,7 +11,27 @@
 
 namespace tarnevo {
 
-void CRowSeam::PlaceNewRelationLine(CLine& line) { CRowLayout(network_).PlaceNewRelationLine(line); }
+void CRowSeam::PlaceNewRelationLine(CLine& line) {
+    if (LaidOut()) {
+        CRowLayout(network_).PlaceNewRelationLine(line);
+        return;
+    }
+    // Testing each line of a bulk build against all the others would be quadratic, and
+    // inserting rows for it more so.
+    const CNode* tail = line.fromNode;
+    line.row = tail ? tail->row : 1;
+    line.y = line.row * CRowLayout::LayerDistance(network_);
+    line.positioned = 1;
+}
+
+bool CRowSeam::LaidOut() {
+    if (laidOut_ < 0) {
+        laidOut_ = 0;
+        for (const auto& line : network_.lines)
+            if (line->AsWorkLine() && line->positioned && !line->removed) laidOut_ = 1;
+    }
+    return laidOut_ == 1;
+}
 
 void CRowSeam::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode) {
     // The new work's ends may not have been through the display refresh yet; their x is

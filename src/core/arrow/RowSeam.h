@@ -13,6 +13,8 @@ class CRowSeam {
 public:
     explicit CRowSeam(CBaseProject& network) : network_(network) {}
 
+    // A network without any work line on a row (one being built in bulk) has no layout to fit
+    // into: its relation lines take their tail's row and wait for the re-layout.
     void PlaceNewRelationLine(CLine& line);
     // Modes: 0 free, 1 and 2 on `rowA` as given, 3 and 4 below `rowA`, 5 and 7 on `rowA`,
     // 6 between `rowA` and `rowB`.
@@ -24,7 +26,11 @@ public:
     void RelayoutBuilt();
 
 private:
+    // Whether any work line of the network has a row; asked once per seam.
+    bool LaidOut();
+
     CBaseProject& network_;
+    int laidOut_ = -1;
 };
 
 }  // namespace tarnevo
