@@ -345,6 +345,12 @@ TEST(RelayoutTest, TheCommandAsksFirstAndCancelChangesNothing) {
     EXPECT_EQ(doc.viewUpdates, 1);
 }
 
+TEST(RelayoutTest, NoLayoutFaultOnALargePlan) {
+    auto plan = RandomPlan(2000, 99);
+    CRowSeam(*plan).Relayout();
+    EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(*plan)), "");
+}
+
 TEST(RelayoutTest, ChainsAndTheLayerDistance) {
     auto plan = MakePlan({{"A", 1}, {"B", 1}, {"C", 1}, {"D", 2}, {"E", 1}},
                          {{"A", "B"}, {"B", "C"}, {"A", "D"}, {"D", "E"}});
