@@ -4,6 +4,10 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include <algorithm>
+
+#include "arrow/RowSeam.h"
+#include "arrow/WorkLine.h"
 #include "model/BaseProject.h"
 #include "model/BulkWorks.h"
 #include "model/DocumentBase.h"
@@ -136,6 +140,11 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
         return false;
     }
 
+    // A plan built from nothing is laid out once at the end; rows given while it grows would
+    // be fitted to a half-built network, one relation line at a time.
+    const bool wasLaidOut = std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+        return line->positioned && line->AsWorkLine();
+    });
     for (const auto& code : codes) {
         CWork* work = FindWork(code);
         CreateWorkLine(*work);
@@ -146,6 +155,16 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
     steps.arrowEdits = [this, &linked] {
         for (const CLinked& relation : linked)
             ConnectRelation(*relation.predecessor, *relation.successor, relation.type);
+    };
+    steps.placeRows = [this, wasLaidOut] {
+        CRowSeam rows(*this);
+        if (!wasLaidOut) {
+            rows.Relayout();
+            return;
+        }
+        for (auto& line : lines)
+            if (CWorkLine* workLine = line->AsWorkLine(); workLine && !workLine->positioned)
+                rows.PlaceNewWork(*workLine, -1, 0, 0);
     };
     EndChange(steps);
     bulk.works.clear();
