@@ -5,6 +5,8 @@
 // its visible cells.
 #include <benchmark/benchmark.h>
 
+#include "GeneratedPlanJson.h"
+
 #include <string>
 
 #include "io/PlanJsonReader.h"
@@ -16,30 +18,7 @@ namespace {
 
 using namespace tarnevo;
 
-std::string GeneratedPlan(int works) {
-    std::string json = R"({"format":"tarnevo-plan","version":1,)"
-                       R"("project":{"name":"bench","start":"2026-03-02"},"works":[)";
-    for (int i = 1; i <= works; ++i) {
-        if (i > 1) json += ',';
-        json += R"({"code":")" + std::to_string(i) + R"(","name":"工作)" + std::to_string(i) +
-                R"(","plannedDuration":)" + std::to_string(1 + i % 7) + "}";
-    }
-    json += R"(],"relations":[)";
-    bool first = true;
-    const int back[] = {1, 5, 10};
-    const char* types[] = {"FS", "SS", "FF"};
-    for (int i = 2; i <= works; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            const int pred = i - back[k];
-            if (pred < 1) continue;
-            json += first ? "" : ",";
-            first = false;
-            json += R"({"pred":")" + std::to_string(pred) + R"(","succ":")" + std::to_string(i) +
-                    R"(","type":")" + types[k] + R"(","lag":)" + std::to_string(k) + "}";
-        }
-    }
-    return json + "]}";
-}
+using tarnevo::bench::GeneratedPlan;
 
 // The plan, once per benchmark program.
 CMainProject& Plan() {
