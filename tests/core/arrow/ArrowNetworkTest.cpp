@@ -143,7 +143,7 @@ TEST_F(ArrowNetworkTest, DeletingARelationSeparatesTheNodes) {
 
 TEST_F(ArrowNetworkTest, DeletingAWorkRemovesItsLineAndLoneNodes) {
     Build(main, {"A", "B", "C"}, {{"A", "B"}, {"B", "C", RelationType::SS, 1}});
-    EXPECT_TRUE(main.DeleteWork("C", true) || true);
+    main.DeleteWork("C", true);
     EXPECT_EQ(main.lines.size(), 2u);
     EXPECT_EQ(main.nodes.size(), 3u);
     EXPECT_EQ(main.FindWork("B")->lineIndex, LineOf(*main.FindWork("B"))->id);
@@ -238,7 +238,6 @@ TEST_F(ArrowNetworkTest, ReadingRebuildsTheListsInLineOrder) {
 
 TEST_F(ArrowNetworkTest, AFileWithABrokenNetworkIsRebuiltFromItsRelations) {
     Build(main, {"A", "B", "C"}, {{"A", "C"}, {"B", "C", RelationType::FF, 2}});
-    const std::string shape = test::NetworkShape(main);
     const std::vector<std::function<void(CMainProject&)>> damages{
         [](CMainProject& p) { p.lines[0]->fromIndex = 99; },
         [](CMainProject& p) { p.lines.pop_back(); },
@@ -263,7 +262,6 @@ TEST_F(ArrowNetworkTest, AFileWithABrokenNetworkIsRebuiltFromItsRelations) {
         EXPECT_EQ(test::SuccessorTexts(*repaired.project->FindWork("B")),
                   std::vector<std::string>{"B>C:1:2"});
     }
-    (void)shape;
 }
 
 }  // namespace
