@@ -1,0 +1,93 @@
+#include "io/RenderCommand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "arrow/ArrowView.h"
+#include "base/DateFormat.h"
+#include "io/AtomicFile.h"
+#include "io/SvgCanvas.h"
+#include "model/MainProject.h"
+#include "model/archive/PlanFile.h"
+
+namespace tarnevo {
+
+namespace {
+
+constexpr CColour kBackground = Rgb(255, 255, 255);
+
+std::string LowerExtension(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+std::string ScaleText(double scale) {
+    return IntToText(std::lround(scale * 100)) + "%";
+}
+
+}  // namespace
+
+int CRenderCommand::Refuse(const std::string& message) {
+    err_ << message << '\n';
+    return kRefused;
+}
+
+int CRenderCommand::Usage(const std::string& message) {
+    err_ << message << '\n';
+    return kUsage;
+}
+
+int CRenderCommand::Render(const std::string& planPath, const std::string& view,
+                           const std::string& outPath, double scale) {
+    if (view != "logic") return Usage("未知的视图“" + view + "”：应为 logic（逻辑双代号图）。");
+    const std::string ext = LowerExtension(outPath);
+    if (ext != ".svg" && ext != ".png")
+        return Usage("无法按扩展名“" + ext + "”输出图形：应为 .svg 或 .png。");
+    if (!std::isfinite(scale) || scale < kMinScale || scale > kMaxScale)
+        return Usage("比例应在 0.1 到 10 之间。");
+    if (ext == ".png" && !png_)
+        return Usage("此版本不带 Qt，不能输出 PNG；请输出 .svg，或使用带 Qt 的版本。");
+
+    CPlanReadResult plan = CPlanFile().Load(planPath);
+    if (plan.emptyFile) return Refuse("文件“" + planPath + "”是空文件。");
+    if (!plan.Ok())
+        return Refuse(plan.error.empty() ? "无法读取文件“" + planPath + "”。" : plan.error);
+    CMainProject& project = *plan.project;
+    project.SetMainProject(&project);
+    project.RefreshDerived();
+
+    CArrowView diagram(project);
+    diagram.OnInitialUpdate(CSize{1, 1});
+    const CSize extent = diagram.Extent();
+    const CSize size{extent.cx + kMargin, extent.cy + kMargin};
+    // The whole picture is the window: row bands span all of it.
+    diagram.SetClientSize(size);
+    const DrawFunction draw = [&diagram](Canvas& canvas) { diagram.OnDraw(canvas); };
+
+    std::string bytes;
+    std::string error;
+    if (ext == ".svg") {
+        SvgCanvas canvas(CRect{0, 0, size.cx, size.cy}, scale);
+        canvas.FillRect(CRect{0, 0, size.cx, size.cy}, kBackground);
+        draw(canvas);
+        bytes = canvas.Document();
+    } else {
+        const long long width = std::llround(size.cx * scale);
+        const long long height = std::llround(size.cy * scale);
+        if (width > kMaxPngSide || height > kMaxPngSide || width * height > kMaxPngPixels)
+            return Refuse("图形太大（" + IntToText(width) + "×" + IntToText(height) +
+                          " 像素，比例 " + ScaleText(scale) +
+                          "），不能输出 PNG；请用较小的比例，或输出 .svg。");
+        if (!png_(size, scale, kBackground, draw, bytes, error)) return Refuse(error);
+    }
+    if (!CAtomicFile::Write(outPath, bytes, error)) return Refuse(error);
+    out_ << "已输出到“" << outPath << "”。\n";
+    return kSuccess;
+}
+
+}  // namespace tarnevo

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "platform/Canvas.h"
+
+namespace tarnevo {
+
+// Draws a whole diagram of a plan into a picture file: SVG through the core's SVG canvas,
+// PNG through a rasteriser the caller supplies (the desktop toolkit's; the core has none).
+// The picture is the diagram's extent with a margin of 50 on the right and below (nodes and
+// labels reach past the last column and row), times the scale. A file is written whole or
+// not at all.
+class CRenderCommand {
+public:
+    static constexpr int kSuccess = 0;
+    static constexpr int kRefused = 1;  // the plan could not be read or the file not written
+    static constexpr int kUsage = 2;    // wrong arguments
+    static constexpr double kMinScale = 0.1;
+    static constexpr double kMaxScale = 10.0;
+    static constexpr int kMargin = 50;
+    // A PNG larger than this on a side or in pixels is refused before anything is drawn.
+    static constexpr long long kMaxPngSide = 32767;
+    static constexpr long long kMaxPngPixels = 256LL * 1024 * 1024;
+
+    // Paints a picture of `size` logical units at `scale` onto a background and encodes it
+    // as PNG into `bytes`; false with `error` set when it cannot.
+    using DrawFunction = std::function<void(Canvas&)>;
+    using PngRasteriser = std::function<bool(CSize size, double scale, CColour background,
+                                             const DrawFunction& draw, std::string& bytes,
+                                             std::string& error)>;
+
+    // Without a rasteriser PNG output is refused with a message saying why.
+    CRenderCommand(std::ostream& out, std::ostream& err, PngRasteriser png = {})
+        : out_(out), err_(err), png_(std::move(png)) {}
+
+    // `view` is "logic"; the kind of file comes from the extension of `outPath` (.svg, .png).
+    int Render(const std::string& planPath, const std::string& view, const std::string& outPath,
+               double scale = 1.0);
+
+private:
+    int Refuse(const std::string& message);
+    int Usage(const std::string& message);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    PngRasteriser png_;
+};
+
+}  // namespace tarnevo
