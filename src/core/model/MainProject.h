@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "arrow/JoinNode.h"
@@ -56,6 +57,15 @@ public:
     void RecomputeDiagram();
     // Rebuilds every derived list from the model.
     void RefreshDerived();
+
+    // --- the diagrams' look (MainProjectSettings.cpp) ---
+    // Stores the double-code diagram settings: every row takes the new layer distance, the
+    // derived lists follow, the relation lines are placed again, one refresh of the views.
+    void ApplyArrowSetting(CArrowSetting setting);
+    // Any other edit of the look (colours, widths, row annotations), then one refresh.
+    void ChangePlanSetting(const std::function<void(CPlanSetting&)>& edit);
+    // True only while the views refresh after 休息日 of the diagram settings changed.
+    bool restDaysChanged = false;
 
 private:
     // Single start and end node when the diagram settings ask for it (arrow network).

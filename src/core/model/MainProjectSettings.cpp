@@ -1,0 +1,43 @@
+#include "arrow/RowLayout.h"
+#include "arrow/RowSeam.h"
+#include "model/ChildProject.h"
+#include "model/MainProject.h"
+
+namespace tarnevo {
+
+namespace {
+
+// Hidden sub-projects keep rows too: they must come back at the new layer distance.
+void RowsToYEverywhere(CBaseProject& network) {
+    CRowLayout(network).RowsToY();
+    for (auto& [code, work] : network.workMap)
+        if (CChildProject* child = work->AsChildProject()) RowsToYEverywhere(child->network);
+}
+
+}  // namespace
+
+void CMainProject::ApplyArrowSetting(CArrowSetting setting) {
+    const bool restDays = planSetting.arrowSetting.restDaysShown != setting.restDaysShown;
+    planSetting.arrowSetting = std::move(setting);
+    RowsToYEverywhere(*this);
+    // Relation lines are placed on node x and on the merged start and end of the new setting.
+    RefreshDerived();
+    CChangeSteps steps;
+    steps.sort = false;
+    steps.recalculate = false;
+    steps.placeRows = [this] { CRowSeam(*this).PlaceRelationLines(); };
+    restDaysChanged = restDays;
+    EndChange(steps);
+    restDaysChanged = false;
+}
+
+void CMainProject::ChangePlanSetting(const std::function<void(CPlanSetting&)>& edit) {
+    edit(planSetting);
+    CChangeSteps steps;
+    steps.sort = false;
+    steps.recalculate = false;
+    steps.arrowUpdate = false;
+    EndChange(steps);
+}
+
+}  // namespace tarnevo
