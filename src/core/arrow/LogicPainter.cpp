@@ -108,6 +108,11 @@ private:
     }
 
     void Head(const std::vector<CPoint>& triangle, CColour colour) {
+        CRect box{triangle[0].x, triangle[0].y, triangle[0].x, triangle[0].y};
+        for (const CPoint p : triangle)
+            box = CRect{std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
+                        std::max(box.bottom, p.y)};
+        if (!clip_.Intersects(box.Inflated(1, 1))) return;
         canvas_.SetPen(CPen{EPenStyle::Solid, 1, colour});
         canvas_.SetBrush(CBrush::Solid(colour));
         canvas_.DrawPolygon(triangle);
