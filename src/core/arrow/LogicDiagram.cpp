@@ -20,4 +20,9 @@ CLogicDiagram::CLogicDiagram(const CMainProject& project, const CArrowMetrics& m
     obstacles_.Finish();
 }
 
+bool CLogicDiagram::Current() const {
+    return layout_.nodeCentres.size() == project_.displayNodes.size() &&
+           layout_.linePaths.size() == project_.displayLines.size();
+}
+
 }  // namespace tarnevo

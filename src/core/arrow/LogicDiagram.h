@@ -21,6 +21,10 @@ public:
     const CArrowMetrics& Metrics() const { return metrics_; }
     const CLogicLayout& Layout() const { return layout_; }
     const CRunObstacles& Obstacles() const { return obstacles_; }
+    // False once the project's flat lists no longer have the lengths laid out (a change that
+    // the view has not been told of yet): painting and hit tests then do nothing rather than
+    // read past the layout.
+    bool Current() const;
 
 private:
     const CMainProject& project_;

@@ -48,6 +48,7 @@ bool CLogicHitTest::Near(CPoint p, CPoint a, CPoint b) {
 }
 
 CArrowHit CLogicHitTest::At(const CLogicDiagram& diagram, CPoint p) {
+    if (!diagram.Current()) return CArrowHit{};
     const CMainProject& project = diagram.Project();
     const CLogicLayout& layout = diagram.Layout();
     const int reach = diagram.Metrics().lineLength / 4;

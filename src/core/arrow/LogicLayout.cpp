@@ -8,10 +8,18 @@
 
 namespace tarnevo {
 
+namespace {
+
+// Coordinates from a damaged file are kept where the drawing arithmetic cannot overflow.
+constexpr int64_t kFarthest = 1 << 29;
+
+int Bounded(int64_t value) { return static_cast<int>(std::clamp(value, -kFarthest, kFarthest)); }
+
+}  // namespace
+
 CPoint CLogicLayout::NodeCentre(const CNode& node, int32_t lineLength) {
-    // Computed in 64 bits: a damaged column must not overflow.
     const int64_t x = int64_t{lineLength} * (int64_t{node.column} + 1) - lineLength / 2;
-    return CPoint{static_cast<int>(std::clamp<int64_t>(x, -(1 << 29), 1 << 29)), node.y};
+    return CPoint{Bounded(x), Bounded(node.y)};
 }
 
 CLogicLayout CLogicLayout::Compute(const CMainProject& project, const CArrowMetrics& metrics,
@@ -43,12 +51,12 @@ CLogicLayout CLogicLayout::Compute(const CMainProject& project, const CArrowMetr
         const CPoint to = NodeCentre(*head, length);
         layout.linePaths.push_back(
             AsWorkLine(line)
-                ? CLineGeometry::WorkLine(from, to, line->y, metrics.hr, metrics.vr)
-                : CLineGeometry::RelationLine(from, to, line->y, metrics.hr, metrics.vr));
+                ? CLineGeometry::WorkLine(from, to, Bounded(line->y), metrics.hr, metrics.vr)
+                : CLineGeometry::RelationLine(from, to, Bounded(line->y), metrics.hr,
+                                              metrics.vr));
     }
-    constexpr int64_t kLargest = 1 << 29;
-    layout.extent.cx = width > 0 ? static_cast<int>(std::min(width, kLargest)) : client.cx;
-    layout.extent.cy = height > 0 ? static_cast<int>(std::min(height, kLargest)) : client.cy;
+    layout.extent.cx = width > 0 ? Bounded(width) : client.cx;
+    layout.extent.cy = height > 0 ? Bounded(height) : client.cy;
     return layout;
 }
 

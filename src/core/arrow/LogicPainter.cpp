@@ -140,6 +140,7 @@ private:
 }  // namespace
 
 void CLogicPainter::Paint(const CLogicDiagram& diagram, Canvas& canvas, const CRect& visible) {
+    if (!diagram.Current()) return;
     const CMainProject& project = diagram.Project();
     const CArrowMetrics& m = diagram.Metrics();
     const CLogicLayout& layout = diagram.Layout();

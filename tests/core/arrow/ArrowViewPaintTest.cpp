@@ -331,5 +331,35 @@ TEST(ArrowViewPaintTest, OnlyWhatMeetsTheClipBoxIsDrawn) {
     }));
 }
 
+TEST(ArrowViewPaintTest, DamagedPositionsAndAnUntoldChangeDoNotBreakDrawing) {
+    HandDiagram d;
+    CNode& a = d.Node(0, 1);
+    CNode& b = d.Node(0, 1);
+    a.column = 2147483600;  // from a damaged file
+    b.y = 2147483647;
+    CWorkLine& line = d.Work("A", a, b, 1);
+    line.y = -2147483647;
+    d.Relation(b, a, 3, 1.0, {"A", "B"}).y = 2147483647;
+    d.Node(1, 2);  // a sound node is still drawn
+    CArrowView view(d.main);
+    view.OnInitialUpdate(kClient);
+    EXPECT_LE(view.Extent().cx, 1 << 29);
+    RecordingCanvas canvas;
+    view.OnDraw(canvas);
+    EXPECT_EQ(canvas.Of("ellipse").size(), 1u);
+    view.HitTest(CPoint{0, 0});
+
+    // A line added without telling the view: nothing is drawn or hit until the next update.
+    CNode& c = d.Node(1, 1);
+    d.Work("B", b, c, 1);
+    RecordingCanvas stale;
+    view.OnDraw(stale);
+    EXPECT_TRUE(stale.calls.empty());
+    EXPECT_EQ(view.HitTest(CPoint{50, 50}).kind, EArrowHitKind::Nothing);
+    view.OnUpdate(kClient);
+    view.OnDraw(stale);
+    EXPECT_FALSE(stale.calls.empty());
+}
+
 }  // namespace
 }  // namespace tarnevo
