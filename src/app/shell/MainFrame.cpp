@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "arrow/ArrowSettingCommands.h"
+#include "arrow/ArrowSettingDialog.h"
 #include "document/ProjectInfoDialog.h"
 #include "document/TarnevoDoc.h"
 #include "schedule/CalendarDialog.h"
@@ -79,6 +81,7 @@ void MainFrame::RegisterDialogs() {
             return ProjectInfoDialog::Run(model, ui_, parent);
         });
     RegisterScheduleDialogs(ui_);
+    RegisterArrowDialogs(ui_);
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
@@ -154,6 +157,24 @@ void MainFrame::CreateActions() {
     connect(tableSettingsAction_, &QAction::triggered, this, [this] {
         if (DocumentWindow* w = ActiveDocumentWindow()) w->TableView()->Commands().EditSettings();
     });
+
+    // The commands of the arrow diagrams' look run on the active window's plan.
+    const auto arrowCommand = [this](QAction* action, bool (CArrowSettingCommands::*run)()) {
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (DocumentWindow* w = ActiveDocumentWindow()) {
+                CArrowSettingCommands commands(w->Doc().Project());
+                (commands.*run)();
+            }
+        });
+    };
+    networkSettingsAction_ = new QAction(QStringLiteral("网络图设置(&S)"), this);
+    arrowCommand(networkSettingsAction_, &CArrowSettingCommands::EditColours);
+    arrowSettingsAction_ = new QAction(QStringLiteral("双代号图设置(&A)"), this);
+    arrowCommand(arrowSettingsAction_, &CArrowSettingCommands::EditArrowSetting);
+    rowFlagsAction_ = new QAction(QStringLiteral("手动分组"), this);
+    arrowCommand(rowFlagsAction_, &CArrowSettingCommands::EditRowFlags);
+    relayoutAction_ = new QAction(QStringLiteral("重新布图"), this);
+    arrowCommand(relayoutAction_, &CArrowSettingCommands::Relayout);
 
     cascadeAction_ = new QAction(QStringLiteral("层叠(&C)"), this);
     connect(cascadeAction_, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
@@ -254,7 +275,12 @@ void MainFrame::RebuildMenus() {
 
     if (withDocument) {
         QMenu* format = menuBar()->addMenu(QStringLiteral("格式(&S)"));
+        format->addAction(networkSettingsAction_);
+        format->addAction(arrowSettingsAction_);
         format->addAction(tableSettingsAction_);
+        format->addSeparator();
+        format->addAction(rowFlagsAction_);
+        format->addAction(relayoutAction_);
         QMenu* data = menuBar()->addMenu(QStringLiteral("数据(&D)"));
         data->addAction(calendarAction_);
         QMenu* window = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
@@ -269,7 +295,8 @@ void MainFrame::UpdateCommands() {
     DocumentWindow* w = ActiveDocumentWindow();
     const bool has = w != nullptr;
     for (QAction* a : {closeAction_, saveAsAction_, projectInfoAction_, calendarAction_,
-                       tableSettingsAction_, cascadeAction_, tileAction_}) {
+                       tableSettingsAction_, networkSettingsAction_, arrowSettingsAction_,
+                       rowFlagsAction_, relayoutAction_, cascadeAction_, tileAction_}) {
         a->setEnabled(has);
     }
     saveAction_->setEnabled(has && w->Doc().CanSave());

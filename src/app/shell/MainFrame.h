@@ -98,6 +98,11 @@ private:
     QAction* statusBarAction_ = nullptr;
     QAction* calendarAction_ = nullptr;
     QAction* tableSettingsAction_ = nullptr;
+    // 格式: the arrow diagrams' look and the re-layout.
+    QAction* networkSettingsAction_ = nullptr;
+    QAction* arrowSettingsAction_ = nullptr;
+    QAction* rowFlagsAction_ = nullptr;
+    QAction* relayoutAction_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* tileAction_ = nullptr;
 };

@@ -23,6 +23,8 @@ bool Run(CMainProject& project, Model& model) {
 bool CArrowSettingCommands::EditArrowSetting() {
     CArrowSettingDialogModel model(project_.planSetting.arrowSetting, project_);
     if (!Run(project_, model)) return false;
+    // Every row and relation line of a large plan is gone through.
+    CWaitCursor wait(project_.GetUi());
     project_.ApplyArrowSetting(model.Result());
     return true;
 }

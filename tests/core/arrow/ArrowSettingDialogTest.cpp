@@ -58,6 +58,7 @@ struct Plan {
         EXPECT_TRUE(CArrowSettingCommands(project).Relayout());
         doc.modified = false;
         doc.viewUpdates = 0;
+        doc.ui.waitCount = 0;
         doc.restDayRefreshes.clear();
     }
 
@@ -236,6 +237,8 @@ TEST(ArrowSettingDialogTest, ConfirmingTwiceMovesNothing) {
     ASSERT_TRUE(plan.Confirm());
     EXPECT_EQ(plan.Rows(), first);
     EXPECT_EQ(plan.doc.viewUpdates, 2);
+    EXPECT_EQ(plan.doc.ui.waitCount, 2);
+    EXPECT_EQ(plan.doc.ui.waitDepth, 0);
 }
 
 TEST(ArrowSettingDialogTest, DoublingTheLayerDistanceDoublesEveryYAndKeepsEveryRow) {
