@@ -8,6 +8,10 @@
 #include <string>
 
 #include "io/PlanCommands.h"
+#include "io/RenderCommand.h"
+#ifdef TARNEVO_CLI_PNG
+#include "platform/PictureRenderer.h"
+#endif
 
 namespace {
 
@@ -65,6 +69,16 @@ int main(int argc, char** argv) {
                          "CSV columns: table (the plan's work table, default) or all (every field)")
             ->check(CLI::IsMember({"table", "all"}));
 
+    CLI::App* render = app.add_subcommand(
+        "render", "Draw a whole diagram of a plan into a picture file (.svg or .png)");
+    render->add_option("PLAN.pln", planPath, "The plan file")->required();
+    render->add_option("OUT", otherPath, "OUT.svg or OUT.png")->required();
+    std::string view;
+    render->add_option("--view", view, "The diagram: logic (the logic double-code diagram)")
+        ->required();
+    double scale = 1.0;
+    render->add_option("--scale", scale, "Size factor, 0.1 to 10 (default 1)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -82,6 +96,15 @@ int main(int argc, char** argv) {
     if (import->parsed()) return commands.Import(otherPath, planPath);
     if (exportCommand->parsed())
         return commands.Export(planPath, otherPath, Given(columnsOption, columns));
+    if (render->parsed()) {
+#ifdef TARNEVO_CLI_PNG
+        tarnevo::CRenderCommand renderer(std::cout, std::cerr,
+                                         &tarnevo::PictureRenderer::RenderPng);
+#else
+        tarnevo::CRenderCommand renderer(std::cout, std::cerr);
+#endif
+        return renderer.Render(planPath, view, otherPath, scale);
+    }
     std::cout << app.help();
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "shell/DocumentWindow.h"
 
 #include <QCloseEvent>
+#include <QSplitter>
 
+#include "arrow/ArrowFrame.h"
+#include "arrow/ArrowViewWidget.h"
 #include "platform/QtUi.h"
 #include "table/WorkTableDialog.h"
 #include "table/WorkTableView.h"
@@ -14,18 +17,47 @@ DocumentWindow::DocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
     setAttribute(Qt::WA_DeleteOnClose);
     // The table's settings dialog is offered by every plan window.
     if (auto* qtUi = dynamic_cast<QtUi*>(&doc_->GetUi())) RegisterTableDialogs(*qtUi);
-    view_ = new CWorkTableView(*doc_, this);
-    setWidget(view_);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    arrowFrame_ = new CArrowFrame(*doc_, splitter_);
+    view_ = new CWorkTableView(*doc_, splitter_);
+    splitter_->addWidget(arrowFrame_);
+    splitter_->addWidget(view_);
+    splitter_->setStretchFactor(0, 2);
+    splitter_->setStretchFactor(1, 1);
+    setWidget(splitter_);
+    setFocusProxy(arrowFrame_);
     observer_ = doc_->AddObserver([this] { UpdateTitle(); });
     UpdateTitle();
-    resize(640, 420);
+    resize(800, 600);
 }
 
 DocumentWindow::~DocumentWindow() {
     doc_->RemoveObserver(observer_);
-    // The view watches the document: it goes first.
+    // The views watch the document: they go first.
     delete widget();
 }
+
+CArrowViewWidget* DocumentWindow::ArrowView() const { return arrowFrame_->View(); }
+
+namespace {
+
+void ShowPane(QSplitter& splitter, QWidget& pane) {
+    QList<int> sizes = splitter.sizes();
+    const int index = splitter.indexOf(&pane);
+    if (index >= 0 && index < sizes.size() && sizes[index] == 0) {
+        int total = 0;
+        for (int s : sizes) total += s;
+        for (int& s : sizes) s = total / static_cast<int>(sizes.size());
+        splitter.setSizes(sizes);
+    }
+    pane.setFocus();
+}
+
+}  // namespace
+
+void DocumentWindow::ShowLogicDiagram() { ShowPane(*splitter_, *arrowFrame_); }
+
+void DocumentWindow::ShowWorkTable() { ShowPane(*splitter_, *view_); }
 
 void DocumentWindow::UpdateTitle() {
     setWindowTitle(QString::fromStdString(doc_->Title()) +

@@ -2,6 +2,8 @@
 
 #include <QMdiSubWindow>
 
+class QSplitter;
+
 #include <functional>
 #include <memory>
 
@@ -9,10 +11,13 @@
 
 namespace tarnevo {
 
+class CArrowFrame;
+class CArrowViewWidget;
 class CWorkTableView;
 
-// An MDI child window showing one plan through its work table; it owns the plan's document.
-// Before it closes it asks `canClose` (the main window's question to save a modified plan).
+// An MDI child window showing one plan: the logic double-code diagram above its work table
+// (until every view has a window of its own); it owns the plan's document. Before it closes
+// it asks `canClose` (the main window's question to save a modified plan).
 class DocumentWindow : public QMdiSubWindow {
     Q_OBJECT
 
@@ -23,6 +28,11 @@ public:
 
     CTarnevoDoc& Doc() { return *doc_; }
     CWorkTableView* TableView() const { return view_; }
+    CArrowFrame* ArrowFrame() const { return arrowFrame_; }
+    CArrowViewWidget* ArrowView() const;
+    // Brings a pane into sight (opening it when it was pushed shut) and gives it the focus.
+    void ShowLogicDiagram();
+    void ShowWorkTable();
     // Title bar text: the plan's title, with "*" while modified.
     void UpdateTitle();
 
@@ -33,6 +43,8 @@ private:
     std::unique_ptr<CTarnevoDoc> doc_;
     std::function<bool(DocumentWindow&)> canClose_;
     CWorkTableView* view_;
+    CArrowFrame* arrowFrame_;
+    QSplitter* splitter_;
     int observer_;
 };
 
