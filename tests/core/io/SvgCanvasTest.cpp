@@ -86,7 +86,8 @@ TEST(SvgCanvasTest, PenStylesBecomeDashArraysScaledByWidth) {
     const std::vector<Case> cases = {
         {CPen{EPenStyle::Solid, 1, 0}, " stroke=\"#000000\"/>"},
         {CPen{EPenStyle::Solid, 0, 0}, " stroke=\"#000000\"/>"},
-        {CPen{EPenStyle::Dash, 1, Rgb(0, 128, 0)}, " stroke=\"#008000\" stroke-dasharray=\"3,3\"/>"},
+        {CPen{EPenStyle::Dash, 1, Rgb(0, 128, 0)},
+         " stroke=\"#008000\" stroke-dasharray=\"3,3\"/>"},
         {CPen{EPenStyle::Dash, 2, 0}, " stroke=\"#000000\" stroke-width=\"2\" "
                                       "stroke-dasharray=\"6,6\"/>"},
         {CPen{EPenStyle::Dot, 1, 0}, " stroke=\"#000000\" stroke-dasharray=\"1,2\"/>"},
