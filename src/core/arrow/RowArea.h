@@ -7,6 +7,14 @@ namespace tarnevo {
 class CLine;
 class CNode;
 
+// A rectangle of the diagram, left/top inside and right/bottom outside once normalised.
+struct CRowRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
 // The area tests that row placement asks of a network, on x of the time scale and y. Two
 // answers exist: a plain scan of every item (CRowScan) and an index (CRowIndex) that the
 // re-layout of a whole network uses; both must give the same answers. A placement reports each
@@ -28,6 +36,12 @@ public:
     // `own`: a node put there would sit on that line's bend.
     virtual bool LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* except) const = 0;
 
+    // A placed node other than the two excepted lies inside `rect`, or the run of a positioned
+    // line other than `exceptLine`, narrowed by 2 at its ends and widened by 2 about its y,
+    // overlaps it. `rect` must be normalised.
+    virtual bool AreaOccupied(const CRowRect& rect, const CLine* exceptLine,
+                              const CNode* exceptNode, const CNode* exceptOther) const = 0;
+
     // The line's run at y, from its tail's x to its head's x, is taken: another line runs on
     // it, a node lies inside it, or a foreign node or line end stands at either end (where an
     // unplaced end would go, or where the line bends onto an end placed elsewhere).
@@ -35,6 +49,11 @@ public:
 
     virtual void Placed(const CNode&) {}
     virtual void Positioned(const CLine&) {}
+    // The line is about to leave its run: forget it there. The lowest item left of an x may
+    // still count it.
+    virtual void Removed(const CLine&) {}
+    // Rows were inserted: every item at or below `fromY` moved down by `shift`.
+    virtual void RowsInserted(int32_t /*fromY*/, int32_t /*shift*/) {}
 };
 
 }  // namespace tarnevo

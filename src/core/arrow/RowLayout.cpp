@@ -5,6 +5,7 @@
 
 #include "arrow/DiagramScale.h"
 #include "arrow/RowItems.h"
+#include "arrow/RowScan.h"
 #include "model/ChildProject.h"
 #include "model/MainProject.h"
 
@@ -13,15 +14,6 @@ namespace tarnevo {
 namespace {
 
 constexpr int32_t kMaxLayerDistance = 10000;
-
-bool Inside(const CRowRect& r, int32_t x, int32_t y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-bool Intersect(const CRowRect& a, const CRowRect& b) {
-    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
 
 void ForEachExpanded(CBaseProject& network, const std::function<void(CBaseProject&)>& f) {
     for (auto& [code, work] : network.workMap)
@@ -32,7 +24,15 @@ void ForEachExpanded(CBaseProject& network, const std::function<void(CBaseProjec
 }  // namespace
 
 CRowLayout::CRowLayout(CBaseProject& network)
-    : network_(network), layerDistance_(LayerDistance(network)), scan_(network, layerDistance_) {}
+    : network_(network),
+      layerDistance_(LayerDistance(network)),
+      ownArea_(std::make_unique<CRowScan>(network, layerDistance_)),
+      area_(*ownArea_) {}
+
+CRowLayout::CRowLayout(CBaseProject& network, CRowArea& area)
+    : network_(network), layerDistance_(LayerDistance(network)), area_(area) {}
+
+CRowLayout::~CRowLayout() = default;
 
 int32_t CRowLayout::LayerDistance(const CBaseProject& network) {
     return std::clamp(CDiagramScale::Of(network).layerDistance, 1, kMaxLayerDistance);
@@ -49,21 +49,7 @@ bool CRowLayout::AreaOccupied(CRowRect rect, const CLine* exceptLine, const CNod
                               const CNode* exceptOther) const {
     if (rect.left > rect.right) std::swap(rect.left, rect.right);
     if (rect.top > rect.bottom) std::swap(rect.top, rect.bottom);
-    bool occupied = false;
-    const auto node = [&](const CNode& n) {
-        occupied = occupied || (CRowItems::Counts(n) && &n != exceptNode && &n != exceptOther &&
-                                Inside(rect, n.x, n.y));
-    };
-    const auto line = [&](const CLine& l) {
-        if (occupied || &l == exceptLine || !CRowItems::Counts(l)) return;
-        const CRowRect run{CRowItems::RunLow(l) + 2, l.y - 2, CRowItems::RunHigh(l) - 2, l.y + 2};
-        occupied = Intersect(run, rect);
-    };
-    // The network's own items and its expanded sub-projects: the drawn lists can be stale
-    // while a change is still under way.
-    CRowItems::ForEachNode(network_, node);
-    CRowItems::ForEachLine(network_, line);
-    return occupied;
+    return area_.AreaOccupied(rect, exceptLine, exceptNode, exceptOther);
 }
 
 void CRowLayout::InsertRows(int32_t row, int32_t count) {
@@ -89,6 +75,7 @@ void CRowLayout::InsertRows(int32_t row, int32_t count) {
     ForEachExpanded(network_, [row, count](CBaseProject& inner) {
         CRowLayout(inner).InsertRows(row, count);
     });
+    area_.RowsInserted(row * layerDistance_, shift);
 }
 
 void CRowLayout::RowsToY() {
@@ -111,16 +98,23 @@ bool CRowLayout::RunFree(const CLine& line, int32_t row, bool narrowed) const {
     // The work's own ends are never in the way; a relation line's runs from its ends.
     const bool occupied = narrowed ? AreaOccupied(rect, &line, nullptr)
                                    : AreaOccupied(rect, &line, tail, head);
-    return !occupied && !scan_.NodeAt(tail->x, y, tail) && !scan_.NodeAt(head->x, y, head) &&
-           !scan_.LineEndAt(tail->x, y, tail, &line) && !scan_.LineEndAt(head->x, y, head, &line);
+    return !occupied && !area_.NodeAt(tail->x, y, tail) && !area_.NodeAt(head->x, y, head) &&
+           !area_.LineEndAt(tail->x, y, tail, &line) && !area_.LineEndAt(head->x, y, head, &line);
 }
 
-bool CRowLayout::RunTaken(const CLine& line, int32_t y) const { return scan_.RunTaken(line, y); }
+bool CRowLayout::RunTaken(const CLine& line, int32_t y) const { return area_.RunTaken(line, y); }
 
 void CRowLayout::Take(CLine& line, int32_t row) {
     line.row = row;
     line.y = row * layerDistance_;
     line.positioned = 1;
+}
+
+void CRowLayout::Move(CLine& line, int32_t row) {
+    if (line.positioned && line.y == row * layerDistance_) return;
+    area_.Removed(line);
+    Take(line, row);
+    area_.Positioned(line);
 }
 
 void CRowLayout::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode) {
@@ -212,6 +206,15 @@ void CRowLayout::PlaceNewRelationLine(CLine& line) {
     line.positioned = 1;
 }
 
+bool CRowLayout::KeepRow(CLine& line, int32_t row) {
+    const CNode* tail = line.fromNode;
+    const CNode* head = line.toNode;
+    if (!tail || !head || tail->x == head->x || row < 0 || RunTaken(line, row * layerDistance_))
+        return false;
+    Take(line, row);
+    return true;
+}
+
 void CRowLayout::PlaceRelationLines() {
     for (auto& owned : network_.lines) {
         CLine& line = *owned;
@@ -219,14 +222,16 @@ void CRowLayout::PlaceRelationLines() {
         const CNode* r = line.toNode;
         if (!line.AsRelatLine() || line.removed || !q || !r) continue;
         if (q->x == r->x) {
+            area_.Removed(line);
             line.row = q->row;
             if (line.y != -1) line.y = line.row * layerDistance_;
             line.positioned = 1;
+            area_.Positioned(line);
             continue;
         }
         // A line keeps its row while that row is free, so a second confirmation moves nothing.
         if (line.positioned && line.y != -1 && RunFree(line, line.row, false)) {
-            Take(line, line.row);
+            Move(line, line.row);
             continue;
         }
         const int32_t b = std::min(q->row, r->row);
@@ -238,7 +243,7 @@ void CRowLayout::PlaceRelationLines() {
             InsertRows(b + 1, 1);
             row = b + 1;
         }
-        Take(line, row);
+        Move(line, row);
     }
     ForEachExpanded(network_, [](CBaseProject& inner) { CRowLayout(inner).PlaceRelationLines(); });
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "arrow/RowScan.h"
+#include "arrow/RowArea.h"
 
 namespace tarnevo {
 
@@ -10,34 +11,31 @@ class CBaseProject;
 class CLine;
 class CNode;
 
-// A rectangle of the diagram, left/top inside and right/bottom outside once normalised.
-struct CRowRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-};
-
 // Rows of the new lines of one network and of all its relation lines, the insertion of empty
 // rows and the y of every row. Rows persist: apart from inserted rows nothing already placed
 // moves. The network owns everything; this only changes `row`, `y`, `placed`, `positioned`.
 class CRowLayout {
 public:
+    // Answers its area questions by scanning every item.
     explicit CRowLayout(CBaseProject& network);
+    // Answers them from `area`, which the caller keeps up to date with what this places;
+    // inserted rows are reported to it.
+    CRowLayout(CBaseProject& network, CRowArea& area);
+    ~CRowLayout();
 
     // The layer distance that rows are laid out with: the setting, held to a range in which
     // row x distance cannot overflow.
     static int32_t LayerDistance(const CBaseProject& network);
 
-    int32_t FreeRowBelow(int32_t x) const { return scan_.FreeRowBelow(x); }
+    int32_t FreeRowBelow(int32_t x) const { return area_.FreeRowBelow(x); }
     bool RunBlocked(int32_t x1, int32_t x2, int32_t y) const {
-        return scan_.RunBlocked(x1, x2, y, nullptr);
+        return area_.RunBlocked(x1, x2, y, nullptr);
     }
     bool NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-        return scan_.NodeOnRun(x1, y1, x2, y2);
+        return area_.NodeOnRun(x1, y1, x2, y2);
     }
     bool NodeAt(int32_t x, int32_t y, const CNode* except) const {
-        return scan_.NodeAt(x, y, except);
+        return area_.NodeAt(x, y, except);
     }
     int32_t BelowLinesInto(const CNode& node) const { return BelowLinesInto(node, layerDistance_); }
     // A row below the node and below every positioned line that ends at it.
@@ -51,6 +49,8 @@ public:
 
     void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode);
     void PlaceNewRelationLine(CLine& line);
+    // Puts a line with a horizontal run on `row` when its run there is not taken.
+    bool KeepRow(CLine& line, int32_t row);
     void PlaceRelationLines();
 
 private:
@@ -59,10 +59,13 @@ private:
     bool RunFree(const CLine& line, int32_t row, bool narrowed) const;
     bool RunTaken(const CLine& line, int32_t y) const;
     void Take(CLine& line, int32_t row);
+    // Takes the row for a line the area already holds.
+    void Move(CLine& line, int32_t row);
 
     CBaseProject& network_;
     int32_t layerDistance_;
-    CRowScan scan_;
+    std::unique_ptr<CRowArea> ownArea_;
+    CRowArea& area_;
 };
 
 }  // namespace tarnevo

@@ -6,6 +6,19 @@
 
 namespace tarnevo {
 
+namespace {
+
+bool Inside(const CRowRect& r, int32_t x, int32_t y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+bool Intersect(const CRowRect& a, const CRowRect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+}  // namespace
+
 CRowScan::CRowScan(const CBaseProject& network, int32_t layerDistance)
     : network_(network), layerDistance_(layerDistance) {}
 
@@ -60,6 +73,21 @@ bool CRowScan::LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* ex
              (CRowItems::HeadX(line) == x && line.EffectiveTo() != own);
     });
     return at;
+}
+
+bool CRowScan::AreaOccupied(const CRowRect& rect, const CLine* exceptLine,
+                            const CNode* exceptNode, const CNode* exceptOther) const {
+    bool occupied = false;
+    CRowItems::ForEachNode(network_, [&](CNode& n) {
+        occupied = occupied || (CRowItems::Counts(n) && &n != exceptNode && &n != exceptOther &&
+                                Inside(rect, n.x, n.y));
+    });
+    CRowItems::ForEachLine(network_, [&](CLine& l) {
+        if (occupied || &l == exceptLine || !CRowItems::Counts(l)) return;
+        const CRowRect run{CRowItems::RunLow(l) + 2, l.y - 2, CRowItems::RunHigh(l) - 2, l.y + 2};
+        occupied = Intersect(run, rect);
+    });
+    return occupied;
 }
 
 }  // namespace tarnevo

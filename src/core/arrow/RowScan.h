@@ -17,6 +17,8 @@ public:
     bool NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const override;
     bool NodeAt(int32_t x, int32_t y, const CNode* except) const override;
     bool LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* except) const override;
+    bool AreaOccupied(const CRowRect& rect, const CLine* exceptLine, const CNode* exceptNode,
+                      const CNode* exceptOther) const override;
 
 private:
     const CBaseProject& network_;

@@ -11,9 +11,29 @@
 
 namespace tarnevo {
 
-void CRowSeam::PlaceNewRelationLine(CLine& line) {
+CRowSeam::CRowSeam(CBaseProject& network) : network_(network) {}
+
+CRowSeam::~CRowSeam() = default;
+
+void CRowSeam::PlaceNewRelationLine(CLine& line, int32_t formerRow) {
     if (LaidOut()) {
-        CRowLayout(network_).PlaceNewRelationLine(line);
+        if (indexed_ < 0) {
+            const int32_t layerDistance = CRowLayout::LayerDistance(network_);
+            indexed_ = CRowIndex::Aligned(network_, layerDistance) ? 1 : 0;
+            if (indexed_) index_ = std::make_unique<CRowIndex>(network_, layerDistance);
+        }
+        const auto place = [&line, formerRow](CRowLayout& layout) {
+            if (formerRow < 0 || !layout.KeepRow(line, formerRow))
+                layout.PlaceNewRelationLine(line);
+        };
+        if (index_) {
+            CRowLayout layout(network_, *index_);
+            place(layout);
+            index_->Positioned(line);
+        } else {
+            CRowLayout layout(network_);
+            place(layout);
+        }
         return;
     }
     // Testing each line of a bulk build against all the others would be quadratic, and
@@ -45,7 +65,15 @@ void CRowSeam::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mod
     CRowLayout(network_).PlaceNewWork(line, rowA, rowB, mode);
 }
 
-void CRowSeam::PlaceRelationLines() { CRowLayout(network_).PlaceRelationLines(); }
+void CRowSeam::PlaceRelationLines() {
+    const int32_t layerDistance = CRowLayout::LayerDistance(network_);
+    if (!CRowIndex::Aligned(network_, layerDistance)) {
+        CRowLayout(network_).PlaceRelationLines();
+        return;
+    }
+    CRowIndex index(network_, layerDistance);
+    CRowLayout(network_, index).PlaceRelationLines();
+}
 
 void CRowSeam::Relayout() {
     const int32_t layerDistance = CRowLayout::LayerDistance(network_);

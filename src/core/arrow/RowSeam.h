@@ -1,21 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace tarnevo {
 
 class CBaseProject;
 class CLine;
+class CRowIndex;
 
 // Where the network operations ask for rows: new work lines by their placement mode, new
 // relation lines, all relation lines at once, and the re-layout of the whole network.
 class CRowSeam {
 public:
-    explicit CRowSeam(CBaseProject& network) : network_(network) {}
+    explicit CRowSeam(CBaseProject& network);
+    ~CRowSeam();
 
     // A network without any work line on a row (one being built in bulk) has no layout to fit
     // into: its relation lines take their tail's row and wait for the re-layout.
-    void PlaceNewRelationLine(CLine& line);
+    // The seam answers for a whole zone of new lines from one index of the area, so it must
+    // outlive no change to the network other than the lines it places itself.
+    // A line that takes the place of a former one goes back to the former row while that is
+    // free, so an edit does not shuffle the lines it only redrew.
+    void PlaceNewRelationLine(CLine& line, int32_t formerRow = -1);
     // Modes: 0 free, 1 and 2 on `rowA` as given, 3 and 4 below `rowA`, 5 and 7 on `rowA`,
     // 6 between `rowA` and `rowB`.
     void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode);
@@ -31,6 +38,10 @@ private:
 
     CBaseProject& network_;
     int laidOut_ = -1;
+    // Built on the first placement, when every item stands on its row; else each placement
+    // scans.
+    int indexed_ = -1;
+    std::unique_ptr<CRowIndex> index_;
 };
 
 }  // namespace tarnevo

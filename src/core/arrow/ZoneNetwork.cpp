@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arrow/DiagramScale.h"
+#include "arrow/FormerRows.h"
 #include "arrow/NetworkSimplifier.h"
 #include "arrow/NodeTimes.h"
 #include "arrow/PositionSet.h"
@@ -148,16 +149,23 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
 
     // The old zone goes: its nodes and every relation line at them.
     CPositionSet zone;
-    const auto detach = [&zone](CNode* node) {
+    CFormerRows formerRows;
+    const auto detach = [&zone, &formerRows](CNode* node) {
         if (!node || !zone.Insert(node->index)) return;
         node->deleted = true;
         for (size_t i = node->outLines.size(); i-- > 0;) {
             if (i >= node->outLines.size()) continue;
-            if (AsRelatLine(node->outLines[i])) DetachRelationLine(*node->outLines[i]);
+            if (CRelatLine* line = AsRelatLine(node->outLines[i])) {
+                formerRows.Remember(*line);
+                DetachRelationLine(*line);
+            }
         }
         for (size_t i = node->inLines.size(); i-- > 0;) {
             if (i >= node->inLines.size()) continue;
-            if (AsRelatLine(node->inLines[i])) DetachRelationLine(*node->inLines[i]);
+            if (CRelatLine* line = AsRelatLine(node->inLines[i])) {
+                formerRows.Remember(*line);
+                DetachRelationLine(*line);
+            }
         }
     };
     for (CWork* work : ending_)
@@ -213,7 +221,7 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
         network.lines.push_back(std::move(line));
         tail->AddOutLine(added);
         head->AddInLine(added);
-        rows.PlaceNewRelationLine(added);
+        rows.PlaceNewRelationLine(added, formerRows.RowOf(added));
         added.positioned = 1;
     }
 }

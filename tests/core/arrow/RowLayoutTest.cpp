@@ -386,5 +386,65 @@ TEST(RelayoutTest, NoLayoutFaultAndTheIndexAgreesWithTheScan) {
     }
 }
 
+// An index kept through inserted rows answers every area question as a fresh scan does.
+TEST(RowIndexTest, FollowsInsertedRows) {
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        auto plan = RandomPlan(120, seed);
+        CRowSeam(*plan).Relayout();
+        ASSERT_TRUE(CRowIndex::Aligned(*plan, kRh));
+        CRowIndex index(*plan, kRh);
+        std::mt19937 rng(seed);
+        for (int step = 0; step < 6; ++step) {
+            const int32_t row = std::uniform_int_distribution<int32_t>(0, 40)(rng);
+            CRowLayout(*plan, index).InsertRows(row, 1 + step % 2);
+            const CRowScan scan(*plan, kRh);
+            for (const auto& node : plan->nodes) {
+                if (!node->placed || node->deleted) continue;
+                const int32_t x = node->x;
+                const int32_t y = node->y;
+                ASSERT_EQ(index.FreeRowBelow(x), scan.FreeRowBelow(x)) << seed << " " << step;
+                ASSERT_EQ(index.NodeAt(x, y, nullptr), scan.NodeAt(x, y, nullptr));
+                ASSERT_EQ(index.NodeAt(x, y + kRh, nullptr), scan.NodeAt(x, y + kRh, nullptr));
+                ASSERT_EQ(index.NodeOnRun(x, y - 3 * kRh, x, y + 3 * kRh),
+                          scan.NodeOnRun(x, y - 3 * kRh, x, y + 3 * kRh));
+                ASSERT_EQ(index.LineEndAt(x, y, nullptr, nullptr),
+                          scan.LineEndAt(x, y, nullptr, nullptr));
+                for (const CRowRect& rect : {CRowRect{x - 40, y - 2, x + 40, y + 2},
+                                             CRowRect{x, y + kRh - 3, x + 90, y + kRh + 3}})
+                    ASSERT_EQ(index.AreaOccupied(rect, nullptr, node.get(), nullptr),
+                              scan.AreaOccupied(rect, nullptr, node.get(), nullptr));
+            }
+            for (const auto& line : plan->lines) {
+                if (!line->positioned || line->removed || line->y < 0) continue;
+                for (int32_t dy : {-kRh, 0, kRh})
+                    ASSERT_EQ(index.RunTaken(*line, line->y + dy), scan.RunTaken(*line, line->y + dy))
+                        << seed << " " << step;
+            }
+        }
+    }
+}
+
+// Placing every relation line again from the index moves them as the plain scan does, also
+// after their rows were scrambled so that many must move and rows be inserted.
+TEST(RowPlacementTest, RelationLinesPlacedFromTheIndexAsFromTheScan) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::array<std::unique_ptr<CMainProject>, 2> plans{RandomPlan(150, seed),
+                                                           RandomPlan(150, seed)};
+        for (auto& plan : plans) {
+            CRowSeam(*plan).Relayout();
+            std::mt19937 rng(seed);
+            for (auto& line : plan->lines) {
+                if (!line->AsRelatLine() || line->y == -1 || rng() % 3 != 0) continue;
+                line->row = 1 + static_cast<int32_t>(rng() % 8);
+                line->y = line->row * kRh;
+            }
+        }
+        CRowLayout(*plans[0]).PlaceRelationLines();
+        CRowSeam(*plans[1]).PlaceRelationLines();
+        EXPECT_EQ(Rows(*plans[1]), Rows(*plans[0])) << seed;
+        EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(*plans[1])), "") << seed;
+    }
+}
+
 }  // namespace
 }  // namespace tarnevo
