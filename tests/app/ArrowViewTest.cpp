@@ -1,7 +1,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QDialog>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +37,17 @@ private:
             }
         }
         return QPoint(-1, -1);
+    }
+
+    // Cancels the modal dialogs that the next command opens, counting them.
+    static void CancelDialogsSoon(QObject& context, int& count) {
+        QTimer::singleShot(0, &context, [&count] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                    ++count;
+                    d->reject();
+                }
+        });
     }
 
     static void MoveMouse(CArrowViewWidget& view, QPoint at) {
@@ -72,6 +87,38 @@ private slots:
                  qPrintable(duration));
     }
 
+    // The 视图 menu brings either view of the window back; the diagram's menu opens its look.
+    void viewMenuAndDiagramMenuReachTheirCommands() {
+        MainFrame frame;
+        frame.resize(1200, 900);
+        frame.show();
+        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        QVERIFY(window);
+        QMenu* viewMenu = nullptr;
+        for (QAction* a : frame.menuBar()->actions())
+            if (a->text() == QStringLiteral("视图(&V)")) viewMenu = a->menu();
+        QVERIFY(viewMenu);
+        QAction* table = nullptr;
+        QAction* logic = nullptr;
+        for (QAction* a : viewMenu->actions()) {
+            if (a->text() == QStringLiteral("横道图(甘特图)(&G)")) table = a;
+            if (a->text() == QStringLiteral("逻辑双代号图(&A)")) logic = a;
+        }
+        QVERIFY(table && logic && table->isEnabled() && logic->isEnabled());
+        auto* splitter = window->findChild<QSplitter*>();
+        QVERIFY(splitter);
+        splitter->setSizes({splitter->height(), 0});
+        table->trigger();
+        QVERIFY(window->TableView()->height() > 0);
+        QVERIFY(splitter->sizes().at(1) > 0);
+
+        // 双代号图样式 in the diagram's menu runs the settings dialog of the plan.
+        int dialogs = 0;
+        CancelDialogsSoon(frame, dialogs);
+        emit window->ArrowView()->ArrowSettingsRequested();
+        QCOMPARE(dialogs, 1);
+    }
+
     void mouseShowsTheWorkUnderItAndMenusByHit() {
         MainFrame frame;
         frame.resize(1200, 900);
@@ -109,6 +156,8 @@ private slots:
                  (QStringList{QStringLiteral("颜色线宽设置"), QStringLiteral("双代号图样式")}));
         QSignalSpy styles(view, &CArrowViewWidget::ArrowSettingsRequested);
         QSignalSpy colours(view, &CArrowViewWidget::ColourSettingsRequested);
+        int dialogs = 0;
+        CancelDialogsSoon(frame, dialogs);
         diagramMenu->actions().at(1)->trigger();
         QCOMPARE(styles.count(), 1);
         QCOMPARE(colours.count(), 0);

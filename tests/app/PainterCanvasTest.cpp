@@ -51,6 +51,21 @@ private slots:
         }
         QCOMPARE(image, before);
     }
+
+    // Relation lines are drawn 3 units on, 3 off.
+    void dashesAreThreeOnThreeOff() {
+        QImage image(40, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PainterCanvas canvas(painter, CRect{0, 0, 40, 10});
+            canvas.SetPen(CPen{EPenStyle::Dash, 1, Rgb(0, 0, 0)});
+            canvas.DrawLine(CPoint{0, 5}, CPoint{36, 5});
+        }
+        QString inked;
+        for (int x = 0; x < 12; ++x) inked += qGray(image.pixel(x, 5)) < 128 ? '#' : '.';
+        QCOMPARE(inked, QStringLiteral("###...###..."));
+    }
 };
 
 QTEST_MAIN(PainterCanvasTest)

@@ -46,10 +46,12 @@ void PainterCanvas::SetPen(const CPen& pen) {
     }
     QPen qpen(ToQColor(pen.colour));
     qpen.setWidth(std::max(0, pen.width));
+    // The diagrams' own dash lengths, in pen widths, as the SVG export draws them: relation
+    // lines are 3 drawn and 3 blank.
     switch (pen.style) {
-    case EPenStyle::Dash: qpen.setStyle(Qt::DashLine); break;
-    case EPenStyle::Dot: qpen.setStyle(Qt::DotLine); break;
-    case EPenStyle::DashDot: qpen.setStyle(Qt::DashDotLine); break;
+    case EPenStyle::Dash: qpen.setDashPattern({3, 3}); break;
+    case EPenStyle::Dot: qpen.setDashPattern({1, 2}); break;
+    case EPenStyle::DashDot: qpen.setDashPattern({6, 3, 1, 3}); break;
     default: qpen.setStyle(Qt::SolidLine); break;
     }
     painter_.setPen(qpen);

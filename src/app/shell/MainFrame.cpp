@@ -16,6 +16,7 @@
 
 #include "arrow/ArrowSettingCommands.h"
 #include "arrow/ArrowSettingDialog.h"
+#include "arrow/ArrowViewWidget.h"
 #include "document/ProjectInfoDialog.h"
 #include "document/TarnevoDoc.h"
 #include "schedule/CalendarDialog.h"
@@ -176,6 +177,15 @@ void MainFrame::CreateActions() {
     relayoutAction_ = new QAction(QStringLiteral("重新布图"), this);
     arrowCommand(relayoutAction_, &CArrowSettingCommands::Relayout);
 
+    logicViewAction_ = new QAction(QStringLiteral("逻辑双代号图(&A)"), this);
+    connect(logicViewAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) w->ShowLogicDiagram();
+    });
+    tableViewAction_ = new QAction(QStringLiteral("横道图(甘特图)(&G)"), this);
+    connect(tableViewAction_, &QAction::triggered, this, [this] {
+        if (DocumentWindow* w = ActiveDocumentWindow()) w->ShowWorkTable();
+    });
+
     cascadeAction_ = new QAction(QStringLiteral("层叠(&C)"), this);
     connect(cascadeAction_, &QAction::triggered, mdi_, &QMdiArea::cascadeSubWindows);
     tileAction_ = new QAction(QStringLiteral("平铺(&T)"), this);
@@ -265,6 +275,11 @@ void MainFrame::RebuildMenus() {
 
     QMenu* view = menuBar()->addMenu(withDocument ? QStringLiteral("视图(&V)")
                                                   : QStringLiteral("查看(&V)"));
+    if (withDocument) {
+        view->addAction(logicViewAction_);
+        view->addAction(tableViewAction_);
+        view->addSeparator();
+    }
     QAction* toolBar = mainToolBar_->toggleViewAction();
     toolBar->setText(QStringLiteral("工具栏(&T)"));
     view->addAction(toolBar);
@@ -296,7 +311,8 @@ void MainFrame::UpdateCommands() {
     const bool has = w != nullptr;
     for (QAction* a : {closeAction_, saveAsAction_, projectInfoAction_, calendarAction_,
                        tableSettingsAction_, networkSettingsAction_, arrowSettingsAction_,
-                       rowFlagsAction_, relayoutAction_, cascadeAction_, tileAction_}) {
+                       rowFlagsAction_, relayoutAction_, logicViewAction_, tableViewAction_,
+                       cascadeAction_, tileAction_}) {
         a->setEnabled(has);
     }
     saveAction_->setEnabled(has && w->Doc().CanSave());
@@ -325,6 +341,11 @@ DocumentWindow* MainFrame::ShowDocument(std::unique_ptr<CTarnevoDoc> doc) {
         std::move(doc), [this](DocumentWindow& w) { return QueryClose(w); });
     mdi_->addSubWindow(window);
     connect(window, &QObject::destroyed, this, [this] { UpdateCommands(); });
+    // The diagram's own menu offers the look settings of its plan.
+    connect(window->ArrowView(), &CArrowViewWidget::ArrowSettingsRequested, arrowSettingsAction_,
+            &QAction::trigger);
+    connect(window->ArrowView(), &CArrowViewWidget::ColourSettingsRequested,
+            networkSettingsAction_, &QAction::trigger);
     window->show();
     mdi_->setActiveSubWindow(window);
     UpdateCommands();

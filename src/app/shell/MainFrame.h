@@ -99,6 +99,8 @@ private:
     QAction* calendarAction_ = nullptr;
     QAction* tableSettingsAction_ = nullptr;
     // 格式: the arrow diagrams' look and the re-layout.
+    QAction* logicViewAction_ = nullptr;
+    QAction* tableViewAction_ = nullptr;
     QAction* networkSettingsAction_ = nullptr;
     QAction* arrowSettingsAction_ = nullptr;
     QAction* rowFlagsAction_ = nullptr;
