@@ -1,6 +1,8 @@
 #include "arrow/ZoneNetwork.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "arrow/DiagramScale.h"
 #include "arrow/FormerRows.h"
@@ -27,6 +29,40 @@ int32_t ChooseRow(std::vector<int32_t> inRows, std::vector<int32_t> outRows) {
     if (!outRows.empty()) return outRows.front();
     return 1;
 }
+
+// The spots that nodes stand on, so that a new node is never put on another one: two nodes on
+// one spot draw a link that does not exist.
+class CNodeSpots {
+public:
+    explicit CNodeSpots(const CBaseProject& network) {
+        for (const auto& node : network.nodes)
+            if (node->placed && !node->deleted) Take(node->x, node->row);
+    }
+    bool Taken(int32_t x, int32_t row) const { return spots_.count(Key(x, row)) != 0; }
+    void Take(int32_t x, int32_t row) { spots_.insert(Key(x, row)); }
+
+    // The chosen row when free, else the first free row among the node's lines, else the
+    // first free row below them.
+    int32_t FreeRow(int32_t x, int32_t chosen, const std::vector<int32_t>& inRows,
+                    const std::vector<int32_t>& outRows) const {
+        if (!Taken(x, chosen)) return chosen;
+        int32_t lowest = chosen;
+        for (const auto* rows : {&inRows, &outRows})
+            for (int32_t row : *rows) {
+                if (!Taken(x, row)) return row;
+                lowest = std::max(lowest, row);
+            }
+        int32_t row = lowest + 1;
+        while (Taken(x, row)) ++row;
+        return row;
+    }
+
+private:
+    static uint64_t Key(int32_t x, int32_t row) {
+        return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(row);
+    }
+    std::unordered_set<uint64_t> spots_;
+};
 
 // Takes a relation line off both its nodes and marks it for purging.
 void DetachRelationLine(CLine& line) {
@@ -173,6 +209,7 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
     for (CWork* work : starting_)
         if (CWorkLine* line = LineOf(*work)) detach(line->fromNode);
 
+    CNodeSpots spots(network);
     std::vector<CNode*> real(nodes_.size(), nullptr);  // by temporary node index
     for (auto& temporary : nodes_) {
         if (temporary->deleted || temporary->inner == 0) continue;
@@ -199,7 +236,9 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
         }
         CNodeTimes::ComputeNodeTime(w);
         w.x = scale.DateToX(w.date);
-        w.SetRow(ChooseRow(std::move(inRows), std::move(outRows)), scale.layerDistance);
+        const int32_t row = spots.FreeRow(w.x, ChooseRow(inRows, outRows), inRows, outRows);
+        spots.Take(w.x, row);
+        w.SetRow(row, scale.layerDistance);
         w.placed = 1;
         real[static_cast<size_t>(temporary->index)] = &w;
     }

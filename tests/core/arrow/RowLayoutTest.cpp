@@ -20,6 +20,7 @@
 #include "arrow/WorkLine.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
+#include "model/RelationType.h"
 #include "TestDocument.h"
 
 namespace tarnevo {
@@ -443,6 +444,33 @@ TEST(RowPlacementTest, RelationLinesPlacedFromTheIndexAsFromTheScan) {
         CRowSeam(*plans[1]).PlaceRelationLines();
         EXPECT_EQ(Rows(*plans[1]), Rows(*plans[0])) << seed;
         EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(*plans[1])), "") << seed;
+    }
+}
+
+// Adding and deleting relations on a laid-out plan never puts a node on another one, nor a work
+// on another work, and leaves nothing without a row.
+TEST(RowPlacementTest, EditsStackNoNodesAndPlaceEverything) {
+    test::TestDocument doc;
+    auto plan = RandomPlan(400, 7);
+    plan->SetDocument(&doc);
+    CRowSeam(*plan).Relayout();
+    plan->RefreshDerived();
+    std::mt19937 rng(7);
+    const auto pick = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    for (int step = 0; step < 12; ++step) {
+        const int from = pick(1, 360);
+        const std::string a = std::to_string(from);
+        const std::string b = std::to_string(from + pick(1, 40));
+        const auto faults = [&plan] {
+            const CLayoutCheck::Counts counts = CLayoutCheck::Check(*plan);
+            return std::array{counts.stackedNodes, counts.overlappingWorks, counts.unplaced};
+        };
+        if (!plan->AddRelation(a, b, RelationType::FS, CSpan())) continue;
+        EXPECT_EQ(faults(), (std::array{0, 0, 0})) << "add " << step;
+        plan->DeleteRelation(a, b, true);
+        EXPECT_EQ(faults(), (std::array{0, 0, 0})) << "delete " << step;
     }
 }
 
