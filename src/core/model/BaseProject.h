@@ -119,8 +119,25 @@ protected:
     // Joins or separates the nodes of two work lines for one relation.
     void ConnectRelation(CWork& predecessor, CWork& successor, int32_t type);
     void DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type);
-    // Rebuilds the dummy relation lines, removes marked nodes and lines and renumbers.
+    // Rebuilds the dummy relation lines, removes marked nodes and lines and renumbers; waits
+    // while a batch is open.
     void RebuildDummyLines();
+    // Relation changes made while one lives are rebuilt once, when the last batch closes: a
+    // zone rebuild costs about as much for one relation as for many.
+    class CZoneBatch {
+    public:
+        explicit CZoneBatch(CBaseProject& network) : network_(network) { ++network_.zoneBatches_; }
+        ~CZoneBatch() {
+            if (--network_.zoneBatches_ != 0) return;
+            network_.RebuildDummyLines();
+            if (network_.ownerWork) network_.MergeStartEndNodes();
+        }
+        CZoneBatch(const CZoneBatch&) = delete;
+        CZoneBatch& operator=(const CZoneBatch&) = delete;
+
+    private:
+        CBaseProject& network_;
+    };
     // A sub-network keeps one start node and one end node.
     void MergeStartEndNodes();
     // Gives a new line and its nodes the row that `placement` selects.
@@ -161,6 +178,7 @@ private:
     CSilentUi silentUi_;
     // The zone that the relation changes since the last rebuild of dummy lines touched.
     CZoneCollector pendingZone_;
+    int zoneBatches_ = 0;
     mutable uint64_t searchPass_ = 0;
 };
 

@@ -132,7 +132,7 @@ void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int3
 }
 
 void CBaseProject::RebuildDummyLines() {
-    if (pendingZone_.Empty()) return;
+    if (zoneBatches_ > 0 || pendingZone_.Empty()) return;
     CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting);
     pendingZone_.Clear();
     CNetworkRenumbering::PurgeAndRenumber(*this);

@@ -304,13 +304,17 @@ bool CBaseProject::DeleteWork(const std::string& code, bool refresh) {
     const RelationList<CPosRelat> formerSuccessors = CopyEntries(work->successors);
 
     const CWork none;
-    SetSuccessors(*work, none);
-    SetPredecessors(*work, none);
+    {
+        CZoneBatch batch(*this);
+        SetSuccessors(*work, none);
+        SetPredecessors(*work, none);
+    }
     RemoveWorkLine(*work);
     std::unique_ptr<CWork> owned = std::move(workMap.extract(key).mapped());
 
     bool reconnected = false;
     if (reconnect && hadBoth) {
+        CZoneBatch batch(*this);
         for (CWork* predecessor : formerPredecessors) {
             auto copy = predecessor->CloneWork();
             for (const auto& entry : formerSuccessors) {
