@@ -82,16 +82,6 @@ std::string ShownDate(const CDateTime& date, ETimeUnit unit) {
 
 }  // namespace
 
-int CPlanCommands::Refuse(const std::string& message) {
-    err_ << message << '\n';
-    return kRefused;
-}
-
-int CPlanCommands::Usage(const std::string& message) {
-    err_ << message << '\n';
-    return kUsage;
-}
-
 int CPlanCommands::New(const std::string& planPath, const std::optional<std::string>& name,
                        const std::optional<std::string>& start,
                        const std::optional<std::string>& unit) {

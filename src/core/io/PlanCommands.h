@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "io/CommandErrors.h"
 
 namespace tarnevo {
 
@@ -12,13 +13,13 @@ namespace tarnevo {
 // and returns the exit code. Nothing is written when a command refuses its input.
 class CPlanCommands {
 public:
-    static constexpr int kSuccess = 0;
-    static constexpr int kRefused = 1;  // the input was refused or could not be read or written
-    static constexpr int kUsage = 2;    // the command was given wrong arguments
+    static constexpr int kSuccess = CCommandErrors::kSuccess;
+    static constexpr int kRefused = CCommandErrors::kRefused;
+    static constexpr int kUsage = CCommandErrors::kUsage;
 
     // `today` is the start of a new plan when none is given (the caller's clock).
     CPlanCommands(std::ostream& out, std::ostream& err, const CDateTime& today)
-        : out_(out), err_(err), today_(today) {}
+        : out_(out), errors_(err), today_(today) {}
 
     // A new plan with the new-project defaults. `start` is "YYYY-MM-DD", `unit` "day" or
     // "hour"; without a name the plan is named after the file.
@@ -34,11 +35,11 @@ public:
                const std::optional<std::string>& columns = std::nullopt);
 
 private:
-    int Refuse(const std::string& message);
-    int Usage(const std::string& message);
+    int Refuse(const std::string& message) const { return errors_.Refuse(message); }
+    int Usage(const std::string& message) const { return errors_.Usage(message); }
 
     std::ostream& out_;
-    std::ostream& err_;
+    CCommandErrors errors_;
     CDateTime today_;
 };
 

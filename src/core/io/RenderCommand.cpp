@@ -32,16 +32,6 @@ std::string ScaleText(double scale) {
 
 }  // namespace
 
-int CRenderCommand::Refuse(const std::string& message) {
-    err_ << message << '\n';
-    return kRefused;
-}
-
-int CRenderCommand::Usage(const std::string& message) {
-    err_ << message << '\n';
-    return kUsage;
-}
-
 int CRenderCommand::Render(const std::string& planPath, const std::string& view,
                            const std::string& outPath, double scale) {
     if (view != "logic") return Usage("未知的视图“" + view + "”：应为 logic（逻辑双代号图）。");

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "io/CommandErrors.h"
 #include "platform/Canvas.h"
 
 namespace tarnevo {
@@ -15,9 +16,9 @@ namespace tarnevo {
 // not at all.
 class CRenderCommand {
 public:
-    static constexpr int kSuccess = 0;
-    static constexpr int kRefused = 1;  // the plan could not be read or the file not written
-    static constexpr int kUsage = 2;    // wrong arguments
+    static constexpr int kSuccess = CCommandErrors::kSuccess;
+    static constexpr int kRefused = CCommandErrors::kRefused;
+    static constexpr int kUsage = CCommandErrors::kUsage;
     static constexpr double kMinScale = 0.1;
     static constexpr double kMaxScale = 10.0;
     static constexpr int kMargin = 50;
@@ -34,18 +35,18 @@ public:
 
     // Without a rasteriser PNG output is refused with a message saying why.
     CRenderCommand(std::ostream& out, std::ostream& err, PngRasteriser png = {})
-        : out_(out), err_(err), png_(std::move(png)) {}
+        : out_(out), errors_(err), png_(std::move(png)) {}
 
     // `view` is "logic"; the kind of file comes from the extension of `outPath` (.svg, .png).
     int Render(const std::string& planPath, const std::string& view, const std::string& outPath,
                double scale = 1.0);
 
 private:
-    int Refuse(const std::string& message);
-    int Usage(const std::string& message);
+    int Refuse(const std::string& message) const { return errors_.Refuse(message); }
+    int Usage(const std::string& message) const { return errors_.Usage(message); }
 
     std::ostream& out_;
-    std::ostream& err_;
+    CCommandErrors errors_;
     PngRasteriser png_;
 };
 
