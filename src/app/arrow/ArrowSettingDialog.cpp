@@ -22,6 +22,7 @@
 #include "arrow/NetworkColourDialogModel.h"
 #include "arrow/RowFlagDialog.h"
 #include "arrow/RowFlagDialogModel.h"
+#include "arrow/RowGrid.h"
 #include "platform/PainterCanvas.h"
 #include "platform/QtUi.h"
 
@@ -105,15 +106,9 @@ ArrowSettingDialog::ArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, 
     nodeForm->addRow(QStringLiteral("编号字体"), fontRow);
     nodeForm->addRow(radiusDefault);
 
-    grid_ = new QTableWidget(0, M::kGridColumns, this);
-    grid_->setObjectName(QStringLiteral("itemGrid"));
     QStringList headings;
     for (int c = 0; c < M::kGridColumns; ++c) headings << QString::fromUtf8(M::GridHeading(c));
-    grid_->setHorizontalHeaderLabels(headings);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = NewRowGrid(QStringLiteral("itemGrid"), headings, this);
     auto* itemFont = Button("字体", this);
     itemFont->setObjectName(QStringLiteral("itemFont"));
     connect(itemFont, &QPushButton::clicked, this, &ArrowSettingDialog::ChooseItemFont);

@@ -17,6 +17,7 @@
 #include "arrow/ColourButton.h"
 #include "arrow/FontChooser.h"
 #include "arrow/RowFlagDialogModel.h"
+#include "arrow/RowGrid.h"
 #include "platform/PainterCanvas.h"
 
 namespace tarnevo {
@@ -73,15 +74,9 @@ RowFlagDialog::RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent
     form->addRow(QStringLiteral("填充色"), fill);
     form->addRow(QStringLiteral("对齐方式"), align);
 
-    grid_ = new QTableWidget(0, M::kGridColumns, this);
-    grid_->setObjectName(QStringLiteral("flagGrid"));
     QStringList headings;
     for (int c = 0; c < M::kGridColumns; ++c) headings << QString::fromUtf8(M::GridHeading(c));
-    grid_->setHorizontalHeaderLabels(headings);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = NewRowGrid(QStringLiteral("flagGrid"), headings, this);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row < 0 || row == model_.Current()) return;
         model_.SelectRow(ui_, row);
