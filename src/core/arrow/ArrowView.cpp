@@ -27,7 +27,6 @@ void CArrowView::OnUpdate(CSize client) { Refresh(client, false); }
 void CArrowView::Refresh(CSize client, bool resetScroll) {
     client_ = client;
     const CArrowMetrics metrics = CArrowMetrics::From(project_.planSetting.arrowSetting);
-    project_.RecomputeDiagram();
     // The old diagram refers to lines the recomputation may have replaced: the hit goes too.
     lastHit_ = CArrowHit{};
     diagram_ = std::make_unique<CLogicDiagram>(project_, metrics, client);

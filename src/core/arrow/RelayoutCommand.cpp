@@ -8,6 +8,7 @@ namespace tarnevo {
 bool CRelayoutCommand::Run(CMainProject& project) {
     if (project.GetUi().Message(kQuestion, EMessageButtons::OkCancel) != EMessageAnswer::Ok)
         return false;
+    CChangeTransaction transaction(project, "重新布图");
     CChangeSteps steps;
     steps.sort = false;
     steps.recalculate = false;

@@ -48,6 +48,7 @@ bool CProjectInfoDialogModel::Confirm(Ui& ui) const {
 }
 
 void CProjectInfoDialogModel::Apply(CMainProject& project) const {
+    CChangeTransaction transaction(project, "工程信息");
     CPlanInfo& info = project.planInfo;
     info.projectName = projectName;
     info.contractor = contractor;
@@ -63,12 +64,10 @@ void CProjectInfoDialogModel::Apply(CMainProject& project) const {
         print->title.title1 = briefInfo;
     }
     SetUnitEverywhere(project, timeUnit);
-    project.Recalculate();
-    project.RefreshDerived();
-    if (project.document) {
-        project.document->SetModifiedFlag(true);
-        project.document->UpdateAllViews();
-    }
+    // Dates move with the start and the unit; no work or relation changed.
+    CChangeSteps steps;
+    steps.sort = false;
+    project.EndChange(steps);
 }
 
 }  // namespace tarnevo

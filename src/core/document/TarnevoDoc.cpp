@@ -1,9 +1,11 @@
 #include "document/TarnevoDoc.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/DateFormat.h"
 #include "document/ProjectInfoDialogModel.h"
+#include "model/archive/ArchiveError.h"
 #include "model/archive/PlanFile.h"
 
 namespace tarnevo {
@@ -35,6 +37,7 @@ bool CTarnevoDoc::OnNewDocument(int number, bool embedded) {
     path_.clear();
     title_ = std::string(kNewName) + IntToText(number);
     if (!embedded && !EditProjectInfo()) return false;
+    ResetHistory(false);
     const std::string& name = project_->planInfo.projectName;
     if (!name.empty()) {
         project_->barPrint.title.mainTitle = name;
@@ -81,6 +84,7 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
         }
     }
     SetPath(path);
+    ResetHistory(true);
     modified_ = false;
     UpdateAllViews();
     return true;
@@ -98,6 +102,7 @@ bool CTarnevoDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
     SetPath(path);
+    history_.MarkSaved();
     SetModifiedFlag(false);
     return true;
 }
@@ -110,6 +115,65 @@ bool CTarnevoDoc::EditProjectInfo() {
 }
 
 void CTarnevoDoc::SetModifiedFlag(bool modified) { modified_ = modified; }
+
+void CTarnevoDoc::ResetHistory(bool saved) {
+    try {
+        history_.Reset(planFile_.Snapshot(*project_), saved);
+        historyTracks_ = true;
+    } catch (const CArchiveError&) {
+        history_.Reset(std::string(), false);
+        historyTracks_ = false;
+    }
+}
+
+void CTarnevoDoc::ChangeCommitted(const std::string& name) {
+    std::string after;
+    try {
+        after = planFile_.Snapshot(*project_);
+    } catch (const CArchiveError&) {
+        // Saving would refuse this plan as well; undo cannot hold it either.
+        history_.Reset(std::string(), false);
+        historyTracks_ = false;
+        modified_ = true;
+        return;
+    }
+    if (!historyTracks_) {
+        history_.Reset(std::move(after), false);
+        historyTracks_ = true;
+        modified_ = true;
+        return;
+    }
+    // An action that ended where it began (a refusal after partial steps) leaves no step.
+    if (history_.Record(name, std::move(after))) modified_ = !history_.AtSaved();
+}
+
+bool CTarnevoDoc::Undo() {
+    if (!history_.CanUndo() || project_->road.depth > 0) return false;
+    RestoreProject(history_.Undo());
+    return true;
+}
+
+bool CTarnevoDoc::Redo() {
+    if (!history_.CanRedo() || project_->road.depth > 0) return false;
+    RestoreProject(history_.Redo());
+    return true;
+}
+
+void CTarnevoDoc::RestoreProject(const std::string& snapshot) {
+    {
+        CWaitCursor wait(ui_);
+        CMainProject* project = project_.get();
+        std::destroy_at(project);
+        std::construct_at(project);
+        // The snapshot was written by this program a moment ago; it reads back.
+        planFile_.Restore(snapshot, *project);
+        project->SetDocument(this);
+        project->SetMainProject(project);
+        project->barDocument.project = project;
+    }
+    modified_ = !history_.AtSaved();
+    UpdateAllViews();
+}
 
 void CTarnevoDoc::UpdateAllViews() {
     // A view may close itself while refreshing; walk a copy.

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "document/OpenModeMarkers.h"
+#include "document/UndoHistory.h"
 #include "model/DocumentBase.h"
 #include "model/MainProject.h"
+#include "model/archive/PlanFile.h"
 #include "platform/Clock.h"
 #include "platform/Ui.h"
 
@@ -55,10 +57,24 @@ public:
     const std::string& Title() const { return title_; }
     bool IsModified() const { return modified_; }
 
+    // --- Undo and redo: one step per committed user action ---
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // The action the next undo or redo concerns ("增加关系"); empty when there is none.
+    const std::string& UndoName() const { return history_.UndoName(); }
+    const std::string& RedoName() const { return history_.RedoName(); }
+    // Brings the plan back exactly as it was before / after the step, refreshes every view and
+    // sets the modified flag by whether the plan is now as last saved. False when there is
+    // nothing to undo or redo.
+    bool Undo();
+    bool Redo();
+    const CUndoHistory& History() const { return history_; }
+
     // --- CDocumentBase ---
     Ui& GetUi() override { return ui_; }
     void SetModifiedFlag(bool modified = true) override;
     void UpdateAllViews() override;
+    void ChangeCommitted(const std::string& name) override;
 
     // View refresh callbacks; the id removes one again.
     int AddObserver(std::function<void()> refresh);
@@ -67,6 +83,10 @@ public:
 private:
     void AdoptProject(std::unique_ptr<CMainProject> project);
     void SetPath(const std::string& path);
+    // Starts the undo history afresh from the plan as it stands.
+    void ResetHistory(bool saved);
+    // The project object stays where it is (views hold it); its contents are read anew.
+    void RestoreProject(const std::string& snapshot);
 
     Ui& ui_;
     const Clock& clock_;
@@ -74,6 +94,11 @@ private:
     std::string path_;
     std::string title_;
     bool modified_ = false;
+    CPlanFile planFile_;
+    CUndoHistory history_;
+    // False while the plan holds something its stored form cannot (a text without a GBK
+    // form): the history cannot follow it and starts again at the next storable state.
+    bool historyTracks_ = false;
     struct Observer {
         int id;
         std::function<void()> refresh;

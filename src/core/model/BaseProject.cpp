@@ -1,5 +1,7 @@
 #include "model/BaseProject.h"
 
+#include <algorithm>
+
 #include "base/DateFormat.h"
 #include "model/ChildProject.h"
 #include "model/DocumentBase.h"
@@ -155,22 +157,52 @@ void CBaseProject::ResolveAfterLoad() {
 
 Ui& CBaseProject::GetUi() { return document ? document->GetUi() : silentUi_; }
 
+CBaseProject& CBaseProject::RoadRoot() {
+    return mainProject ? static_cast<CBaseProject&>(*mainProject) : *this;
+}
+
 void CBaseProject::EndChange(const CChangeSteps& steps) {
-    if (steps.sort) SortWorks();
-    // A change in a sub-network is calculated and refreshed on the main project.
-    CMainProject* main = mainProject;
-    if (steps.recalculate && main) main->Recalculate();
+    CChangeTransaction join(*this, std::string());
+    CChangeRoad& road = RoadRoot().road;
+    road.changed = true;
+    if (steps.sort && std::find(road.unsorted.begin(), road.unsorted.end(), this) ==
+                          road.unsorted.end())
+        road.unsorted.push_back(this);
+    road.recalculate = road.recalculate || steps.recalculate;
     if (steps.arrowUpdate) {
+        // New nodes of a zone take rows by their dates: calculate first when the arrow step
+        // has anything to build.
+        if (road.recalculate && (steps.arrowEdits || HasPendingZone())) RunPendingCalculation();
         if (steps.arrowEdits) steps.arrowEdits();
         RebuildDummyLines();
         if (ownerWork) MergeStartEndNodes();
-        if (main) main->RebuildDisplayNetwork();
-        if (steps.placeRows) steps.placeRows();
+        road.derived = true;
+        if (steps.placeRows) road.placeRows.push_back(steps.placeRows);
     }
-    if (steps.refreshDerived && main) main->RefreshDerived();
+    road.derived = road.derived || steps.refreshDerived;
+    road.views = road.views || steps.refreshViews;
+}
+
+void CBaseProject::RunPendingCalculation() {
+    CChangeRoad& road = RoadRoot().road;
+    for (CBaseProject* network : road.unsorted) network->SortWorks();
+    road.unsorted.clear();
+    if (road.recalculate && mainProject) mainProject->Recalculate();
+    road.recalculate = false;
+}
+
+void CBaseProject::CommitChange() {
+    if (!road.changed) {
+        road.Reset();
+        return;
+    }
+    const bool views = road.views;
+    const std::string name = road.name;
+    RunPendingCalculation();
+    road.Reset();
     if (document) {
-        document->SetModifiedFlag(true);
-        if (steps.refreshViews) document->UpdateAllViews();
+        document->ChangeCommitted(name);
+        if (views) document->UpdateAllViews();
     }
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ChangeRoad.h"
 #include "model/ChangeSteps.h"
+#include "model/ChangeTransaction.h"
 #include "model/NodeLinks.h"
 #include "model/PlanInfo.h"
 #include "model/Work.h"
@@ -81,7 +83,11 @@ public:
     CWork* AddWorkFromNode(int node, CSpan duration);
     CWork* AddWorkToNode(int node, CSpan duration);
     CWork* AddWorkBetweenNodes(int startNode, int endNode);
+    // The work dialog on a copy of `work`, then ModifyWork with what was confirmed.
     bool ModifyWork(CWork& work);
+    // Takes the edited values into `work`: fields, time record, predecessor and successor
+    // lists. False when nothing differs or the work is not this network's.
+    bool ModifyWork(CWork& work, const CWork& edited);
     bool DeleteWork(const std::string& code, bool refresh);
     void DeleteWorks(const std::vector<CWork*>& offered);
     bool AddRelation(const std::string& predecessorCode, const std::string& successorCode,
@@ -103,9 +109,21 @@ public:
     // The document's Ui; a network without a document shows nothing and answers defaults.
     Ui& GetUi();
 
-    // The one road every change ends through: SortWorks, Recalculate, the arrow-network
-    // update, RefreshDerived, then the modified flag and the refresh of all views.
+    // Every change ends here, inside the transaction of its user action (one is opened when
+    // the caller has none). The change's own arrow edits and the zone rebuild run now, after
+    // the calculation when they place new nodes by date; sorting, calculation, the display
+    // network, rows, the modified flag and the view update are left to the commit of the
+    // outermost transaction, so nested operations run them once.
     void EndChange(const CChangeSteps& steps);
+
+    // The network whose road this network's transactions join: the main project, or this
+    // network while it belongs to none.
+    CBaseProject& RoadRoot();
+    CChangeRoad road;  // only the root's is used
+    // The pipeline of the outermost transaction (see CChangeTransaction).
+    virtual void CommitChange();
+    // Sorts the networks the open transaction changed and calculates, when it asked for that.
+    void RunPendingCalculation();
 
 protected:
     // --- Arrow network (filled by the arrow-network subsystem; nothing to do without it) ---
@@ -122,6 +140,7 @@ protected:
     // Rebuilds the dummy relation lines, removes marked nodes and lines and renumbers; waits
     // while a batch is open.
     void RebuildDummyLines();
+    bool HasPendingZone() const { return !pendingZone_.Empty(); }
     // Relation changes made while one lives are rebuilt once, when the last batch closes: a
     // zone rebuild costs about as much for one relation as for many.
     class CZoneBatch {

@@ -68,6 +68,7 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
             return false;
         if (!work->predecessors.empty() || !work->successors.empty()) return false;
     }
+    CChangeTransaction transaction(*this, kAddWorkName);
     CWaitCursor wait(GetUi());
     std::vector<std::string> codes;
     codes.reserve(bulk.works.size());

@@ -21,6 +21,7 @@ struct CPredecessorSide {
     static RelationList<CPosRelat>& Twin(CWork& work) { return work.successors; }
     static CWork& Predecessor(CWork&, CWork& neighbour) { return neighbour; }
     static CWork& Successor(CWork& work, CWork&) { return work; }
+    static constexpr const char* kName = "修改紧前工作";
 };
 
 struct CSuccessorSide {
@@ -31,12 +32,14 @@ struct CSuccessorSide {
     static RelationList<CPreRelat>& Twin(CWork& work) { return work.predecessors; }
     static CWork& Predecessor(CWork& work, CWork&) { return work; }
     static CWork& Successor(CWork&, CWork& neighbour) { return neighbour; }
+    static constexpr const char* kName = "修改紧后工作";
 };
 
 }  // namespace
 
 bool CBaseProject::AddRelation(const std::string& predecessorCode,
                                const std::string& successorCode, int32_t type, CSpan lag) {
+    CChangeTransaction transaction(*this, kAddRelationName);
     CWork* predecessor = FindWork(predecessorCode);
     CWork* successor = FindWork(successorCode);
     if (!predecessor || !successor) return false;
@@ -64,6 +67,7 @@ bool CBaseProject::AddRelation(const std::string& predecessorCode,
 
 void CBaseProject::DeleteRelation(const std::string& predecessorCode,
                                   const std::string& successorCode, bool refresh) {
+    CChangeTransaction transaction(*this, kDeleteRelationName);
     CWork* predecessor = FindWork(predecessorCode);
     CWork* successor = FindWork(successorCode);
     if (!predecessor || !successor) return;
@@ -109,6 +113,7 @@ bool CBaseProject::SetRelationList(CWork& work, const CWork& edited) {
     using TwinEntry = typename Side::TwinEntry;
     if (work.project && work.project != this)
         return work.project->SetRelationList<Side>(work, edited);
+    CChangeTransaction transaction(*this, Side::kName);
     if (FindWork(work.code) != &work) return false;
     if (&edited == &work) return true;  // the list is already as wanted
     auto& own = Side::Own(work);

@@ -55,6 +55,7 @@ bool CBaseProject::InsertWork(std::unique_ptr<CWork>& owned, int row, int rowEnd
                               int placement) {
     // A work without a code, or with one already taken, would break the map's invariant.
     if (!owned || owned->code.empty() || FindWork(owned->code)) return false;
+    CChangeTransaction transaction(*this, kAddWorkName);
     CWaitCursor wait(GetUi());
     CWork& work = *owned;
     const std::string code = work.code;
@@ -103,7 +104,11 @@ bool CBaseProject::InsertWork(std::unique_ptr<CWork>& owned, int row, int rowEnd
         for (const auto& entry : work.predecessors)
             ConnectRelation(*entry->work, work, entry->relationType);
     };
-    steps.placeRows = [&] { PlaceNewLine(work, row, rowEnd, placement); };
+    // Placed at the commit, when the new dates and x are known; the work is found again by its
+    // code in case a later operation of the same action took it away.
+    steps.placeRows = [this, code, row, rowEnd, placement] {
+        if (CWork* placed = FindWork(code)) PlaceNewLine(*placed, row, rowEnd, placement);
+    };
     EndChange(steps);
     return true;
 }
@@ -124,6 +129,7 @@ CWork* CBaseProject::AddNewWork(int row) {
 }
 
 CWork* CBaseProject::InsertWorkAfter(const std::string& code) {
+    CChangeTransaction transaction(*this, kAddWorkName);
     CWork* reference = FindWork(code);
     if (!reference) return nullptr;
     auto work = CreateWork();
@@ -146,6 +152,7 @@ CWork* CBaseProject::InsertWorkAfter(const std::string& code) {
 }
 
 CWork* CBaseProject::InsertWorkBefore(const std::string& code) {
+    CChangeTransaction transaction(*this, kAddWorkName);
     CWork* reference = FindWork(code);
     if (!reference) return nullptr;
     auto work = CreateWork();
@@ -241,7 +248,16 @@ bool CBaseProject::ModifyWork(CWork& work) {
     auto copy = work.CloneWork();
     CWorkDialogModel model(*copy, EWorkDialogMode::Modify);
     if (!GetUi().RunDialog(model)) return false;
+    return ModifyWork(work, *copy);
+}
 
+bool CBaseProject::ModifyWork(CWork& work, const CWork& edited) {
+    if (work.project && work.project != this) return work.project->ModifyWork(work, edited);
+    if (FindWork(work.code) != &work) return false;
+    const CWork* copy = &edited;
+    // A confirmed dialog that changed nothing leaves no trace.
+    if (copy->SameContent(work) && work.info == copy->info) return false;
+    CChangeTransaction transaction(*this, kModifyWorkName);
     CWaitCursor wait(GetUi());
     bool dateRelevant = false;
     if (!copy->SameContent(work)) {
@@ -283,6 +299,7 @@ bool CBaseProject::DeleteWork(const std::string& code, bool refresh) {
     const std::string key = code;
     CWork* work = FindWork(key);
     if (!work) return false;
+    CChangeTransaction transaction(*this, kDeleteWorkName);
 
     if (ownerWork && workMap.size() == 1) {
         // A sub-network never stands empty: its last work takes the sub-project work with it,
@@ -362,6 +379,7 @@ void CBaseProject::DeleteWorks(const std::vector<CWork*>& offered) {
     if (offered.empty()) return;
     CDeleteWorksDialogModel model(offered);
     if (!GetUi().RunDialog(model)) return;
+    CChangeTransaction transaction(*this, kDeleteWorkName);
     // Deleting one work can destroy others of the list (the last work of a sub-network takes
     // its sub-project work along), so each is found again by its codes from the top network.
     struct CTarget {

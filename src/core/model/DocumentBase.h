@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Ui.h"
 
 namespace tarnevo {
@@ -14,6 +16,12 @@ public:
 
     virtual Ui& GetUi() = 0;
     virtual void SetModifiedFlag(bool modified = true) = 0;
+    // One user action changed the plan (its transaction committed under `name`). The plain
+    // document only marks itself modified; a document with undo records a step.
+    virtual void ChangeCommitted(const std::string& name) {
+        (void)name;
+        SetModifiedFlag(true);
+    }
     // Every view recomputes its layout from the model and redraws; no hint is passed.
     virtual void UpdateAllViews() = 0;
 

@@ -1,5 +1,7 @@
 #include "model/MainProject.h"
 
+#include "model/DocumentBase.h"
+
 #include "arrow/DiagramScale.h"
 #include "arrow/NetworkFlattener.h"
 #include "arrow/NetworkRenumbering.h"
@@ -10,20 +12,40 @@ namespace tarnevo {
 
 CMainProject::CMainProject() { mainProject = this; }
 
-void CMainProject::Recalculate() { calculation.Run(*this); }
-
-void CMainProject::RebuildDisplayNetwork() {
-    FlattenNetwork();
-    RecomputeDiagram();
+void CMainProject::Recalculate() {
+    ++counts.recalculations;
+    calculation.Run(*this);
 }
 
-void CMainProject::RefreshDerived() {
+void CMainProject::RefreshDerived(const std::vector<std::function<void()>>& placeRows) {
+    ++counts.diagramRecomputations;
     MergeSingleStartEnd();
     displayWorks.clear();
     FlattenWorks(displayWorks);
     FlattenNetwork();
-    RecomputeDiagram();
+    ComputeNodePlaces();
+    for (const auto& place : placeRows) place();
+    NumberDisplayNodes();
     RebuildBarRows();
+}
+
+void CMainProject::CommitChange() {
+    if (!road.changed) {
+        road.Reset();
+        return;
+    }
+    ++counts.commits;
+    RunPendingCalculation();
+    const CChangeRoad done = road;
+    road.Reset();
+    // Whatever the pipeline itself touches joins this commit instead of starting another.
+    road.depth = 1;
+    if (done.derived) RefreshDerived(done.placeRows);
+    road.Reset();
+    if (document) {
+        document->ChangeCommitted(done.name);
+        if (done.views) document->UpdateAllViews();
+    }
 }
 
 void CMainProject::MergeSingleStartEnd() {
@@ -34,11 +56,23 @@ void CMainProject::FlattenNetwork() {
     CNetworkFlattener(displayNodes, displayLines, joinNodes).FlattenNetwork(*this);
 }
 
-void CMainProject::RecomputeDiagram() {
+void CMainProject::ComputeNodePlaces() {
     CNodeTimes::ComputeNodeTimes(*this);
     const CDiagramScale scale = CDiagramScale::Of(*this);
     for (auto& junction : joinNodes) CNodeTimes::ComputeJunctionTime(*junction, scale.layerDistance);
     for (CNode* node : displayNodes) node->x = scale.DateToX(node->date);
+}
+
+void CMainProject::NumberDisplayNodes() {
+    // Rows placed since the node places were computed move the junctions that follow them.
+    const CDiagramScale scale = CDiagramScale::Of(*this);
+    for (auto& junction : joinNodes) {
+        const CDateTime date = junction->date;
+        const int32_t x = junction->x;
+        CNodeTimes::ComputeJunctionTime(*junction, scale.layerDistance);
+        junction->date = date;
+        junction->x = x;
+    }
     CNodeNumbering::NumberNodes(displayNodes, firstNode, lastNode);
 }
 

@@ -49,14 +49,18 @@ public:
 
     // The network time calculation of the whole plan (filled by the scheduling subsystem).
     void Recalculate();
-    // Rebuilds the nodes and lines shown for all networks: FlattenNetwork, RecomputeDiagram.
-    void RebuildDisplayNetwork();
     // The flattened lists and junctions.
     void FlattenNetwork();
-    // Node times, x positions and display numbers of the flattened network.
-    void RecomputeDiagram();
-    // Rebuilds every derived list from the model.
-    void RefreshDerived();
+    // Node times and x positions of the flattened network.
+    void ComputeNodePlaces();
+    // Junction rows and display numbers of the flattened network, once rows are settled.
+    void NumberDisplayNodes();
+    // Rebuilds every derived list from the model. `placeRows` give new lines their rows once
+    // the node dates and x are known, before the nodes are numbered.
+    void RefreshDerived(const std::vector<std::function<void()>>& placeRows = {});
+
+    void CommitChange() override;
+    CPipelineCounts counts;  // not stored
 
     // --- the diagrams' look (MainProjectSettings.cpp) ---
     // Stores the double-code diagram settings: every row takes the new layer distance, the

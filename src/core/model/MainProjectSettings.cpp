@@ -18,20 +18,24 @@ void RowsToYEverywhere(CBaseProject& network) {
 
 void CMainProject::ApplyArrowSetting(CArrowSetting setting) {
     const bool restDays = planSetting.arrowSetting.restDaysShown != setting.restDaysShown;
-    planSetting.arrowSetting = std::move(setting);
-    RowsToYEverywhere(*this);
-    // Relation lines are placed on node x and on the merged start and end of the new setting.
-    RefreshDerived();
-    CChangeSteps steps;
-    steps.sort = false;
-    steps.recalculate = false;
-    steps.placeRows = [this] { CRowSeam(*this).PlaceRelationLines(); };
-    restDaysChanged = restDays;
-    EndChange(steps);
+    {
+        CChangeTransaction transaction(*this, "双代号图设置");
+        planSetting.arrowSetting = std::move(setting);
+        RowsToYEverywhere(*this);
+        // Relation lines are placed in the commit, on node x and on the merged start and end
+        // of the new setting.
+        CChangeSteps steps;
+        steps.sort = false;
+        steps.recalculate = false;
+        steps.placeRows = [this] { CRowSeam(*this).PlaceRelationLines(); };
+        EndChange(steps);
+        restDaysChanged = restDays;
+    }
     restDaysChanged = false;
 }
 
 void CMainProject::ChangePlanSetting(const std::function<void(CPlanSetting&)>& edit) {
+    CChangeTransaction transaction(*this, "网络图设置");
     edit(planSetting);
     CChangeSteps steps;
     steps.sort = false;

@@ -32,9 +32,14 @@ bool CWorkTableCommands::DoubleClickWork(CWork& work, int32_t editState) {
 }
 
 void CWorkTableCommands::EndChange() {
-    if (!project_.document) return;
-    project_.document->SetModifiedFlag(true);
-    project_.document->UpdateAllViews();
+    // Only the table's look changed: no date, no diagram.
+    CChangeTransaction transaction(project_, "工作表设置");
+    CChangeSteps steps;
+    steps.sort = false;
+    steps.recalculate = false;
+    steps.arrowUpdate = false;
+    steps.refreshDerived = false;
+    project_.EndChange(steps);
 }
 
 bool CWorkTableCommands::ResizeColumn(int position, int32_t width) {

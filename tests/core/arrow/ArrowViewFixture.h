@@ -14,8 +14,8 @@ namespace tarnevo::test {
 
 // A flat network laid by hand, for the drawing and hit tests of the arrow diagrams: nodes at
 // chosen columns and rows, lines between them, with the main project's flat lists pointing at
-// them. The refresh of a view keeps hand-set columns and rows (they are not the network's own
-// nodes) and numbers the nodes.
+// them. Numbering them (CMainProject::NumberDisplayNodes) keeps hand-set columns and rows, as
+// they are not the network's own nodes.
 class HandDiagram {
 public:
     static constexpr int kRh = 50;

@@ -24,6 +24,8 @@ constexpr CSize kClient{800, 600};
 // Paints the view of a hand-laid diagram (after its first update) on a recording canvas.
 RecordingCanvas Paint(HandDiagram& d, CRect clip = CRect{0, 0, 10000, 10000},
                       CPoint scroll = {}) {
+    // Numbering is the pipeline's; the view only reads it.
+    d.main.NumberDisplayNodes();
     CArrowView view(d.main);
     view.OnInitialUpdate(kClient);
     view.ScrollTo(scroll);

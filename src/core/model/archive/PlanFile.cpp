@@ -65,13 +65,19 @@ CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
         return result;
     }
     auto project = std::make_unique<CMainProject>();
+    if (ReadInto(in, length, *project, result)) result.project = std::move(project);
+    return result;
+}
+
+bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& project,
+                         CPlanReadResult& result) const {
     try {
         CByteReader reader(in, length);
         CArchive ar(reader, registry_);
         int32_t version = 0;
         ar.Version(version, {kDocumentVersion}, "文档");
         ar.RawWord(result.editState);
-        project->Serialize(ar);
+        project.Serialize(ar);
         // The embedded items: read and ignored.
         const uint32_t embedded = reader.U32();
         if (embedded > reader.Remaining() / 2) ar.Fail("文件中的嵌入项数量无效。");
@@ -83,19 +89,30 @@ CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
         result.replacedTexts = ar.ReplacedTextCount();
     } catch (const CArchiveError& e) {
         result.error = std::string("文件格式不正确，无法读取：") + e.what();
-        return result;
+        return false;
     }
-    project->ResolveAfterLoad();
-    if (!SortAll(*project)) {
+    project.ResolveAfterLoad();
+    if (!SortAll(project)) {
         result.error = "文件中的工作关系形成了回路，无法读取。";
-        return result;
+        return false;
     }
-    project->barDocument.project = project.get();
-    project->SetMainProject(project.get());
-    result.networkRebuilt = RepairArrowNetworks(*project);
-    project->RefreshDerived();
-    result.project = std::move(project);
-    return result;
+    project.barDocument.project = &project;
+    project.SetMainProject(&project);
+    result.networkRebuilt = RepairArrowNetworks(project);
+    project.RefreshDerived();
+    return true;
+}
+
+std::string CPlanFile::Snapshot(CMainProject& project) const {
+    std::ostringstream bytes;
+    Write(bytes, project, 0);
+    return std::move(bytes).str();
+}
+
+bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const {
+    std::istringstream in(snapshot);
+    CPlanReadResult result;
+    return ReadInto(in, snapshot.size(), fresh, result);
 }
 
 bool CPlanFile::Save(const std::string& path, CMainProject& project, int32_t editState,

@@ -43,6 +43,12 @@ public:
     // Never throws; `length` is the number of bytes the stream holds.
     CPlanReadResult Read(std::istream& in, uint64_t length) const;
 
+    // The project's bytes as a plan file would hold them (editing state 0), for undo.
+    // Throws CArchiveError like Write.
+    std::string Snapshot(CMainProject& project) const;
+    // Reads a snapshot back into a project just constructed; false if the bytes are not a plan.
+    bool Restore(const std::string& snapshot, CMainProject& fresh) const;
+
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so
     // a failure half-way never damages the existing file. False with `error` set on failure.
     bool Save(const std::string& path, CMainProject& project, int32_t editState,
@@ -50,6 +56,9 @@ public:
     CPlanReadResult Load(const std::string& path) const;
 
 private:
+    bool ReadInto(std::istream& in, uint64_t length, CMainProject& project,
+                  CPlanReadResult& result) const;
+
     CClassRegistry registry_;
 };
 

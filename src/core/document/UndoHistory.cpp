@@ -1,0 +1,94 @@
+#include "document/UndoHistory.h"
+
+#include <algorithm>
+
+namespace tarnevo {
+
+CUndoHistory::CUndoHistory(size_t memoryLimit) : memoryLimit_(memoryLimit) {}
+
+void CUndoHistory::Reset(std::string current, bool saved) {
+    current_ = std::move(current);
+    steps_.clear();
+    position_ = 0;
+    stepBytes_ = 0;
+    state_ = nextState_++;
+    savedState_ = saved ? state_ : UINT64_MAX;
+}
+
+bool CUndoHistory::Record(const std::string& name, std::string after) {
+    if (after == current_) return false;
+    DropRedo();
+    const std::string& before = current_;
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t prefix = static_cast<size_t>(
+        std::mismatch(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(shorter),
+                      after.begin())
+            .first -
+        before.begin());
+    size_t suffix = 0;
+    while (suffix < shorter - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    Step step;
+    step.name = name;
+    step.prefix = prefix;
+    step.suffix = suffix;
+    step.before = before.substr(prefix, before.size() - prefix - suffix);
+    step.after = after.substr(prefix, after.size() - prefix - suffix);
+    step.beforeState = state_;
+    step.afterState = state_ = nextState_++;
+    stepBytes_ += step.Bytes();
+    steps_.push_back(std::move(step));
+    position_ = steps_.size();
+    current_ = std::move(after);
+    Trim();
+    return true;
+}
+
+const std::string& CUndoHistory::UndoName() const {
+    static const std::string none;
+    return CanUndo() ? steps_[position_ - 1].name : none;
+}
+
+const std::string& CUndoHistory::RedoName() const {
+    static const std::string none;
+    return CanRedo() ? steps_[position_].name : none;
+}
+
+void CUndoHistory::Splice(const Step& step, const std::string& middle) {
+    const size_t oldMiddle = current_.size() - step.prefix - step.suffix;
+    current_.replace(step.prefix, oldMiddle, middle);
+}
+
+const std::string& CUndoHistory::Undo() {
+    const Step& step = steps_[--position_];
+    Splice(step, step.before);
+    state_ = step.beforeState;
+    return current_;
+}
+
+const std::string& CUndoHistory::Redo() {
+    const Step& step = steps_[position_++];
+    Splice(step, step.after);
+    state_ = step.afterState;
+    return current_;
+}
+
+void CUndoHistory::DropRedo() {
+    while (steps_.size() > position_) {
+        stepBytes_ -= steps_.back().Bytes();
+        steps_.pop_back();
+    }
+}
+
+void CUndoHistory::Trim() {
+    // The newest step stays even when it alone passes the bound: the last action can always
+    // be taken back.
+    while (steps_.size() > 1 && MemoryUsed() > memoryLimit_) {
+        stepBytes_ -= steps_.front().Bytes();
+        steps_.pop_front();
+        --position_;
+    }
+}
+
+}  // namespace tarnevo

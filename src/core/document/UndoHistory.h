@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace tarnevo {
+
+// The undo and redo steps of one document. A step keeps only the bytes that differ between
+// the plan's stored form before and after one user action (the span between their common
+// start and end), so a small edit of a large plan costs little memory. The history holds the
+// current stored form whole; steps beyond the memory bound are dropped, the oldest first.
+class CUndoHistory {
+public:
+    static constexpr size_t kDefaultMemoryLimit = size_t{256} << 20;
+
+    explicit CUndoHistory(size_t memoryLimit = kDefaultMemoryLimit);
+
+    // Forgets every step; `current` is the plan as it stands (just opened or created).
+    void Reset(std::string current, bool saved);
+    // One user action left the plan as `after`. False when it equals the current form: nothing
+    // changed and no step is kept. Steps that could have been redone are dropped.
+    bool Record(const std::string& name, std::string after);
+
+    bool CanUndo() const { return position_ > 0; }
+    bool CanRedo() const { return position_ < steps_.size(); }
+    // The name of the step Undo or Redo would take back or do again; empty when none.
+    const std::string& UndoName() const;
+    const std::string& RedoName() const;
+    // The plan's stored form after taking one step back / doing one again; call only when
+    // CanUndo / CanRedo.
+    const std::string& Undo();
+    const std::string& Redo();
+
+    const std::string& Current() const { return current_; }
+    // The current form is the one last saved (or read from the file).
+    void MarkSaved() { savedState_ = state_; }
+    bool AtSaved() const { return savedState_ == state_; }
+    // Bytes held by the steps and the current form.
+    size_t MemoryUsed() const { return stepBytes_ + current_.size(); }
+    size_t StepCount() const { return steps_.size(); }
+
+private:
+    struct Step {
+        std::string name;
+        size_t prefix = 0;   // bytes both forms begin with
+        size_t suffix = 0;   // bytes both forms end with
+        std::string before;  // what lies between them before the action
+        std::string after;   // and after it
+        uint64_t beforeState = 0;
+        uint64_t afterState = 0;
+        size_t Bytes() const { return name.size() + before.size() + after.size() + sizeof(Step); }
+    };
+    void Splice(const Step& step, const std::string& middle);
+    void DropRedo();
+    void Trim();
+
+    size_t memoryLimit_;
+    std::string current_;
+    std::deque<Step> steps_;
+    size_t position_ = 0;  // steps_[0 .. position_) are done
+    size_t stepBytes_ = 0;
+    // Every form the plan takes gets a number, so the modified flag can tell whether undo and
+    // redo came back to what was saved.
+    uint64_t state_ = 0;
+    uint64_t nextState_ = 1;
+    uint64_t savedState_ = UINT64_MAX;
+};
+
+}  // namespace tarnevo
