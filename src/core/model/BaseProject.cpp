@@ -170,9 +170,9 @@ void CBaseProject::EndChange(const CChangeSteps& steps) {
         road.unsorted.push_back(this);
     road.recalculate = road.recalculate || steps.recalculate;
     if (steps.arrowUpdate) {
-        // New nodes of a zone take rows by their dates: calculate first when the arrow step
-        // has anything to build.
-        if (road.recalculate && (steps.arrowEdits || HasPendingZone())) RunPendingCalculation();
+        // New nodes of a zone take rows by their dates: a change that moves dates calculates
+        // before its arrow step builds anything. Nested list edits keep the dates they find.
+        if (steps.recalculate && (steps.arrowEdits || HasPendingZone())) RunPendingCalculation();
         if (steps.arrowEdits) steps.arrowEdits();
         RebuildDummyLines();
         if (ownerWork) MergeStartEndNodes();

@@ -59,6 +59,9 @@ public:
 
     // --- Queries ---
     CWork* FindWork(const std::string& code) const;
+    // The work named by its codes from this network down through sub-project works
+    // ({"2", "1"}: work 1 inside sub-project 2); none when a step names no such work.
+    CWork* FindByPath(const std::vector<std::string>& path);
     std::string NextWorkCode(bool advance);
     // Rebuilds `works` so that every work follows its predecessors; false when there is a loop
     // (then `works` is incomplete). Sub-networks are sorted too.
@@ -176,12 +179,13 @@ private:
     // Shared half of the insert commands: the dialog in add mode, then `insert` to apply.
     CWork* RunInsertCommand(std::unique_ptr<CWork> work,
                             const std::function<bool(std::unique_ptr<CWork>&)>& insert);
+    // Whether `work` (not yet in the network) could be inserted: a free code and no loop
+    // through its entries ("形成了回路！" when there would be one).
+    bool CanInsert(const CWork& work);
     CWork* InsertAtNodes(std::optional<CNodeLinks> from, std::optional<CNodeLinks> to,
                          std::optional<CSpan> duration);
     template <class Side>
     bool SetRelationList(CWork& work, const CWork& edited);
-    // Walks from this network down through sub-project works.
-    CWork* FindByPath(const std::vector<std::string>& path);
     std::vector<std::string> PathOf(const CWork& work) const;
 
     // A search marks the works it meets with a value no earlier search of this network used.

@@ -5,7 +5,6 @@
 
 #include "model/BaseProject.h"
 #include "model/ModelMessages.h"
-#include "model/RelationBackup.h"
 
 namespace tarnevo {
 
@@ -127,18 +126,30 @@ bool CBaseProject::SetRelationList(CWork& work, const CWork& edited) {
         DisconnectRelation(p, s, type);
     };
 
-    CRelationBackup backup;
-    backup.Keep(work);
+    // Every new entry is checked before anything changes. Removing or adding entries on this
+    // side of the work never changes what the work reaches (that would take a loop), so the
+    // checks do not depend on each other; a refusal then leaves the plan exactly as it was.
+    for (size_t i = wanted.size(); i-- > 0;) {
+        const OwnEntry& entry = *wanted[i];
+        if (ContainsEqual(own, entry)) continue;
+        CWork* neighbour = FindWork(entry.code);
+        if (!neighbour) continue;  // a row never given a code is dropped
+        CWork& predecessor = Side::Predecessor(work, *neighbour);
+        CWork& successor = Side::Successor(work, *neighbour);
+        if (!ValidateRelation(&predecessor, &successor, entry.relationType)) {
+            GetUi().Message(IllegalRelationMessage(predecessor.code, successor.code));
+            return false;
+        }
+    }
+
     RelationList<OwnEntry> removed;
     for (size_t i = own.size(); i-- > 0;) {
         if (ContainsEqual(wanted, *own[i])) continue;
         std::unique_ptr<OwnEntry> entry = std::move(own[i]);
         own.erase(own.begin() + static_cast<std::ptrdiff_t>(i));
-        if (entry->work) {
-            backup.Keep(*entry->work);
+        if (entry->work)
             RemoveLastEqual(Side::Twin(*entry->work),
                             CRelationEntry(&work, work.code, entry->relationType, entry->lag));
-        }
         removed.push_back(std::move(entry));
     }
     for (const auto& entry : removed)
@@ -150,18 +161,7 @@ bool CBaseProject::SetRelationList(CWork& work, const CWork& edited) {
         const OwnEntry& entry = *wanted[i];
         if (ContainsEqual(own, entry)) continue;
         CWork* neighbour = FindWork(entry.code);
-        if (!neighbour) continue;  // a row never given a code is dropped
-        CWork& predecessor = Side::Predecessor(work, *neighbour);
-        CWork& successor = Side::Successor(work, *neighbour);
-        if (!ValidateRelation(&predecessor, &successor, entry.relationType)) {
-            GetUi().Message(IllegalRelationMessage(predecessor.code, successor.code));
-            backup.Restore();
-            for (const auto& e : removed)
-                if (e->work) relationOf(*e, connect);
-            if (!removed.empty()) RebuildDummyLines();
-            return false;
-        }
-        backup.Keep(*neighbour);
+        if (!neighbour) continue;
         auto copy = std::make_unique<OwnEntry>(entry);
         copy->work = neighbour;
         if constexpr (std::is_same_v<OwnEntry, CPosRelat>) copy->relationLineIndex = -1;

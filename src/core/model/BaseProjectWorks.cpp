@@ -113,6 +113,38 @@ bool CBaseProject::InsertWork(std::unique_ptr<CWork>& owned, int row, int rowEnd
     return true;
 }
 
+bool CBaseProject::CanInsert(const CWork& work) {
+    if (work.code.empty() || FindWork(work.code)) return false;
+    // The work would close a loop when one of its successors already reaches one of its
+    // predecessors: one search from all successors at once.
+    const uint64_t reached = NewSearch();
+    std::vector<const CWork*> stack;
+    for (const auto& entry : work.successors) {
+        const CWork* next = FindWork(entry->code);
+        if (next && !HasMark(*next, reached)) {
+            SetMark(*next, reached);
+            stack.push_back(next);
+        }
+    }
+    while (!stack.empty()) {
+        const CWork* current = stack.back();
+        stack.pop_back();
+        for (const auto& entry : current->successors) {
+            if (!entry->work || HasMark(*entry->work, reached)) continue;
+            SetMark(*entry->work, reached);
+            stack.push_back(entry->work);
+        }
+    }
+    for (const auto& entry : work.predecessors) {
+        const CWork* predecessor = FindWork(entry->code);
+        if (predecessor && HasMark(*predecessor, reached)) {
+            GetUi().Message(kLoopMessage);
+            return false;
+        }
+    }
+    return true;
+}
+
 CWork* CBaseProject::RunInsertCommand(
     std::unique_ptr<CWork> work, const std::function<bool(std::unique_ptr<CWork>&)>& insert) {
     CWorkDialogModel model(*work, EWorkDialogMode::Add);
@@ -141,6 +173,8 @@ CWork* CBaseProject::InsertWorkAfter(const std::string& code) {
     work->predecessors.push_back(
         std::make_unique<CPreRelat>(reference, reference->code, RelationType::FS, CSpan()));
     return RunInsertCommand(std::move(work), [this, reference](std::unique_ptr<CWork>& w) {
+        // Refused before the reference work gives up its successors, so nothing moves.
+        if (!CanInsert(*w)) return false;
         auto before = reference->CloneWork();
         const CWork none;
         SetSuccessors(*reference, none);
@@ -163,6 +197,7 @@ CWork* CBaseProject::InsertWorkBefore(const std::string& code) {
     auto entry = std::make_unique<CPosRelat>(reference, reference->code, RelationType::FS, CSpan());
     work->successors.push_back(std::move(entry));
     return RunInsertCommand(std::move(work), [this, reference](std::unique_ptr<CWork>& w) {
+        if (!CanInsert(*w)) return false;
         auto before = reference->CloneWork();
         const CWork none;
         SetPredecessors(*reference, none);

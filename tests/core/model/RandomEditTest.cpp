@@ -9,9 +9,7 @@ namespace tarnevo::test {
 namespace {
 
 // Random edits on random networks: after every step the invariants of the plan and of its
-// arrow network hold, and a refused step leaves the plan as it was. A refused insertion leaves
-// the arrow network untouched; a refused list edit rebuilds the zone it disconnected, which
-// may draw the same relations with other dummies.
+// arrow network hold, and a refused step leaves the plan and its arrow network as they were.
 class RandomEdits {
 public:
     explicit RandomEdits(unsigned seed) : rng_(seed) {
@@ -76,9 +74,7 @@ public:
         if (refused) {
             ++refusals_;
             ASSERT_EQ(Snapshot(net_, false), before) << context;
-            if (what == "insert") {
-                ASSERT_EQ(NetworkLists(net_), listsBefore) << context;
-            }
+            ASSERT_EQ(NetworkLists(net_), listsBefore) << context;
         }
     }
 
