@@ -117,7 +117,7 @@ void CRowLayout::Move(CLine& line, int32_t row) {
     area_.Positioned(line);
 }
 
-void CRowLayout::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode) {
+void CRowLayout::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, ERowPlacement mode) {
     CNode* s = line.fromNode;
     CNode* e = line.toNode;
     if (!s || !e) return;
@@ -127,22 +127,22 @@ void CRowLayout::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t m
         return r;
     };
     // A row asked for that no row can be (a line without one) places freely.
-    if (mode != 0 && rowA < 0) mode = 0;
+    if (mode != ERowPlacement::Free && rowA < 0) mode = ERowPlacement::Free;
     int32_t r = 0;
     switch (mode) {
-    case 1:
-    case 2:
+    case ERowPlacement::Before:
+    case ERowPlacement::After:
         r = rowA;
         break;
-    case 3:
-    case 4:
+    case ERowPlacement::Parallel:
+    case ERowPlacement::Below:
         r = freeOrInsert(rowA + 1);
         break;
-    case 5:
-    case 7:
+    case ERowPlacement::AtNode:
+    case ERowPlacement::OnRow:
         r = freeOrInsert(rowA);
         break;
-    case 6: {
+    case ERowPlacement::Between: {
         const int32_t low = std::min(rowA, std::max(rowB, 0));
         const int32_t high = std::max(rowA, rowB);
         r = low - 1;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "arrow/RowArea.h"
+#include "arrow/RowPlacement.h"
 
 namespace tarnevo {
 
@@ -47,7 +48,7 @@ public:
     void InsertRows(int32_t row, int32_t count);
     void RowsToY();
 
-    void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode);
+    void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, ERowPlacement mode);
     void PlaceNewRelationLine(CLine& line);
     // Puts a line with a horizontal run on `row` when its run there is not taken.
     bool KeepRow(CLine& line, int32_t row);

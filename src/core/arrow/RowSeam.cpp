@@ -53,7 +53,7 @@ bool CRowSeam::LaidOut() {
     return laidOut_ == 1;
 }
 
-void CRowSeam::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode) {
+void CRowSeam::PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, ERowPlacement mode) {
     // The new work's ends may not have been through the display refresh yet; their x is
     // what the placement tests.
     const CDiagramScale scale = CDiagramScale::Of(network_);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "arrow/RowPlacement.h"
+
 namespace tarnevo {
 
 class CBaseProject;
@@ -23,9 +25,9 @@ public:
     // A line that takes the place of a former one goes back to the former row while that is
     // free, so an edit does not shuffle the lines it only redrew.
     void PlaceNewRelationLine(CLine& line, int32_t formerRow = -1);
-    // Modes: 0 free, 1 and 2 on `rowA` as given, 3 and 4 below `rowA`, 5 and 7 on `rowA`,
-    // 6 between `rowA` and `rowB`.
-    void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, int32_t mode);
+    // Before and After on `rowA` as given, Parallel and Below below `rowA`, AtNode and OnRow on
+    // `rowA`, Between between `rowA` and `rowB`, Free wherever there is room.
+    void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, ERowPlacement mode);
     void PlaceRelationLines();
     // Every row of the network's own nodes and lines given again, from an index of the area.
     void Relayout();

@@ -18,6 +18,7 @@
 #include "schedule/CalendarSet.h"
 #include "arrow/Line.h"
 #include "arrow/Node.h"
+#include "arrow/RowPlacement.h"
 #include "arrow/ZoneCollector.h"
 #include "table/Code.h"
 
@@ -78,7 +79,7 @@ public:
     std::unique_ptr<CWork> CreateWork();
     // Takes `work` when it succeeds; on a refusal the work is left with the caller.
     bool InsertWork(std::unique_ptr<CWork>& work, int row = -1, int rowEnd = 0,
-                    int placement = 0);
+                    ERowPlacement placement = ERowPlacement::Free);
     CWork* AddNewWork(int row);
     CWork* InsertWorkAfter(const std::string& code);
     CWork* InsertWorkBefore(const std::string& code);
@@ -134,7 +135,7 @@ protected:
     void ResolveLinesAndNodes();
     // Creates the work's two nodes and its work line and sets its `lineIndex`; placements 1
     // and 2 put the line on `row` at once.
-    void CreateWorkLine(CWork& work, int row = -1, int placement = 0);
+    void CreateWorkLine(CWork& work, int row = -1, ERowPlacement placement = ERowPlacement::Free);
     // Takes the work's line off its nodes, marks what is left empty, purges and renumbers.
     void RemoveWorkLine(CWork& work);
     // Joins or separates the nodes of two work lines for one relation.
@@ -163,7 +164,7 @@ protected:
     // A sub-network keeps one start node and one end node.
     void MergeStartEndNodes();
     // Gives a new line and its nodes the row that `placement` selects.
-    void PlaceNewLine(CWork& work, int row, int rowEnd, int placement);
+    void PlaceNewLine(CWork& work, int row, int rowEnd, ERowPlacement placement);
     // The row of the work's line; -1 while there is none.
     int LineRow(const CWork& work) const;
     // Whether the work's line is the only work line leaving its start node or entering its end

@@ -79,7 +79,7 @@ void CBaseProject::ResolveLinesAndNodes() {
     }
 }
 
-void CBaseProject::CreateWorkLine(CWork& work, int row, int placement) {
+void CBaseProject::CreateWorkLine(CWork& work, int row, ERowPlacement placement) {
     auto start = std::make_unique<CNode>();
     auto end = std::make_unique<CNode>();
     start->network = this;
@@ -93,7 +93,7 @@ void CBaseProject::CreateWorkLine(CWork& work, int row, int placement) {
     line->work = &work;
     start->AddOutLine(*line);
     end->AddInLine(*line);
-    if ((placement == 1 || placement == 2) && row > 0) {
+    if ((placement == ERowPlacement::Before || placement == ERowPlacement::After) && row > 0) {
         line->row = row;
         line->y = row * CDiagramScale::Of(*this).layerDistance;
         line->positioned = 1;
@@ -140,7 +140,7 @@ void CBaseProject::RebuildDummyLines() {
 
 void CBaseProject::MergeStartEndNodes() { CNetworkRenumbering::MergeStartAndEndNodes(*this); }
 
-void CBaseProject::PlaceNewLine(CWork& work, int row, int rowEnd, int placement) {
+void CBaseProject::PlaceNewLine(CWork& work, int row, int rowEnd, ERowPlacement placement) {
     if (CWorkLine* line = LineOf(work)) CRowSeam(*this).PlaceNewWork(*line, row, rowEnd, placement);
 }
 

@@ -165,7 +165,7 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
         }
         for (auto& line : lines)
             if (CWorkLine* workLine = line->AsWorkLine(); workLine && !workLine->positioned)
-                rows.PlaceNewWork(*workLine, -1, 0, 0);
+                rows.PlaceNewWork(*workLine, -1, 0, ERowPlacement::Free);
     };
     EndChange(steps);
     bulk.works.clear();

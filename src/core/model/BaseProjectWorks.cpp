@@ -52,7 +52,7 @@ std::unique_ptr<CWork> CBaseProject::CreateWork() {
 }
 
 bool CBaseProject::InsertWork(std::unique_ptr<CWork>& owned, int row, int rowEnd,
-                              int placement) {
+                              ERowPlacement placement) {
     // A work without a code, or with one already taken, would break the map's invariant.
     if (!owned || owned->code.empty() || FindWork(owned->code)) return false;
     CChangeTransaction transaction(*this, kAddWorkName);
@@ -156,7 +156,7 @@ CWork* CBaseProject::RunInsertCommand(
 
 CWork* CBaseProject::AddNewWork(int row) {
     return RunInsertCommand(CreateWork(), [this, row](std::unique_ptr<CWork>& work) {
-        return InsertWork(work, row, 0, 0);
+        return InsertWork(work, row, 0, ERowPlacement::Free);
     });
 }
 
@@ -178,7 +178,7 @@ CWork* CBaseProject::InsertWorkAfter(const std::string& code) {
         auto before = reference->CloneWork();
         const CWork none;
         SetSuccessors(*reference, none);
-        if (InsertWork(w, LineRow(*reference), 0, 2)) return true;
+        if (InsertWork(w, LineRow(*reference), 0, ERowPlacement::After)) return true;
         // A refused insertion must not cost the reference work its successors.
         SetSuccessors(*reference, *before);
         return false;
@@ -201,7 +201,7 @@ CWork* CBaseProject::InsertWorkBefore(const std::string& code) {
         auto before = reference->CloneWork();
         const CWork none;
         SetPredecessors(*reference, none);
-        if (InsertWork(w, LineRow(*reference), 0, 1)) return true;
+        if (InsertWork(w, LineRow(*reference), 0, ERowPlacement::Before)) return true;
         SetPredecessors(*reference, *before);
         return false;
     });
@@ -223,7 +223,7 @@ CWork* CBaseProject::InsertParallelWork(const std::string& code) {
         work->successors.back()->relationLineIndex = -1;
     }
     return RunInsertCommand(std::move(work), [this, row](std::unique_ptr<CWork>& w) {
-        return InsertWork(w, row, 0, 3);
+        return InsertWork(w, row, 0, ERowPlacement::Parallel);
     });
 }
 
@@ -272,7 +272,7 @@ CWork* CBaseProject::InsertAtNodes(std::optional<CNodeLinks> from, std::optional
     }
     const int row = from ? from->row : to->row;
     return RunInsertCommand(std::move(work), [this, row](std::unique_ptr<CWork>& w) {
-        return InsertWork(w, row, 0, 5);
+        return InsertWork(w, row, 0, ERowPlacement::AtNode);
     });
 }
 

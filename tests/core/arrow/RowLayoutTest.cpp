@@ -213,7 +213,7 @@ TEST_F(RowFixture, NewWorkTakesTheRowOfItsMode) {
         start.placed = c.startRow >= 0;
         end.placed = 0;
         CLine& work = Line(start, end, -1, true);
-        CRowLayout(net).PlaceNewWork(work, c.rowA, c.rowB, c.mode);
+        CRowLayout(net).PlaceNewWork(work, c.rowA, c.rowB, static_cast<ERowPlacement>(c.mode));
         EXPECT_EQ(work.row, c.row) << c.name;
         EXPECT_EQ(end.row, c.row) << c.name;
         EXPECT_EQ(start.row, c.startRow >= 0 ? c.startRow : c.row) << c.name;
@@ -316,7 +316,7 @@ TEST(RowPlacementTest, PlacingOnAnOccupiedRowPushesItDown) {
     auto c = plan->CreateWork();
     c->code = "C";
     c->timeInfo.plannedDuration = CSpan(2);
-    ASSERT_TRUE(plan->InsertWork(c, 1, 0, 5));
+    ASSERT_TRUE(plan->InsertWork(c, 1, 0, ERowPlacement::AtNode));
     EXPECT_EQ(LineOf(*plan, "C").row, 1);
     EXPECT_EQ(LineOf(*plan, "A").row, 2);
     EXPECT_EQ(LineOf(*plan, "A").toNode->y, 100);
