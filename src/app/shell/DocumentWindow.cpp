@@ -26,7 +26,10 @@ DocumentWindow::DocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
     splitter_->setStretchFactor(1, 1);
     setWidget(splitter_);
     setFocusProxy(arrowFrame_);
-    observer_ = doc_->AddObserver([this] { UpdateTitle(); });
+    observer_ = doc_->AddObserver([this] {
+        UpdateTitle();
+        emit Refreshed();
+    });
     UpdateTitle();
     resize(800, 600);
 }

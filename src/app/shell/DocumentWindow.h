@@ -36,6 +36,10 @@ public:
     // Title bar text: the plan's title, with "*" while modified.
     void UpdateTitle();
 
+signals:
+    // The plan changed (an edit, undo or redo) and the views have redrawn.
+    void Refreshed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

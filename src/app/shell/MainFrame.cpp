@@ -51,7 +51,11 @@ MainFrame::MainFrame(QWidget* parent, const Clock* clock)
       ownClock_(clock ? nullptr : std::make_unique<CSystemClock>()),
       clock_(clock ? *clock : *ownClock_),
       ui_(this),
-      markers_(COpenModeMarkers::DefaultFolder()) {
+      markers_(COpenModeMarkers::DefaultFolder()),
+      undoCommands_(*this, [this]() -> CTarnevoDoc* {
+          DocumentWindow* w = ActiveDocumentWindow();
+          return w ? &w->Doc() : nullptr;
+      }) {
     setWindowTitle(QStringLiteral("Tarnevo"));
     setObjectName(QStringLiteral("MainFrame"));
     mdi_ = new QMdiArea(this);
@@ -199,6 +203,9 @@ void MainFrame::CreateToolBars() {
     mainToolBar_->addAction(openAction_);
     mainToolBar_->addAction(saveAction_);
     mainToolBar_->addSeparator();
+    mainToolBar_->addAction(undoCommands_.UndoAction());
+    mainToolBar_->addAction(undoCommands_.RedoAction());
+    mainToolBar_->addSeparator();
     mainToolBar_->addAction(projectInfoAction_);
     mainToolBar_->addSeparator();
     mainToolBar_->addAction(calendarAction_);
@@ -221,6 +228,7 @@ void MainFrame::CreateToolBars() {
             if (DocumentWindow* w = ActiveDocumentWindow()) {
                 w->Doc().editState = state;
                 w->Doc().SetModifiedFlag(true);
+                w->UpdateTitle();
             }
         });
         group->addAction(a);
@@ -273,6 +281,12 @@ void MainFrame::RebuildMenus() {
     }
     file->addAction(exitAction_);
 
+    if (withDocument) {
+        QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+        edit->addAction(undoCommands_.UndoAction());
+        edit->addAction(undoCommands_.RedoAction());
+    }
+
     QMenu* view = menuBar()->addMenu(withDocument ? QStringLiteral("视图(&V)")
                                                   : QStringLiteral("查看(&V)"));
     if (withDocument) {
@@ -316,6 +330,7 @@ void MainFrame::UpdateCommands() {
         a->setEnabled(has);
     }
     saveAction_->setEnabled(has && w->Doc().CanSave());
+    undoCommands_.Update(has ? &w->Doc() : nullptr);
     for (QAction* a : stateActions_) {
         a->setEnabled(has);
         if (has) a->setChecked(a->data().toInt() == w->Doc().editState);
@@ -341,6 +356,8 @@ DocumentWindow* MainFrame::ShowDocument(std::unique_ptr<CTarnevoDoc> doc) {
         std::move(doc), [this](DocumentWindow& w) { return QueryClose(w); });
     mdi_->addSubWindow(window);
     connect(window, &QObject::destroyed, this, [this] { UpdateCommands(); });
+    // Every change, undo and redo ends in a refresh: the commands follow the plan.
+    connect(window, &DocumentWindow::Refreshed, this, &MainFrame::UpdateCommands);
     // The diagram's own menu offers the look settings of its plan.
     connect(window->ArrowView(), &CArrowViewWidget::ArrowSettingsRequested, arrowSettingsAction_,
             &QAction::trigger);

@@ -9,6 +9,7 @@
 #include "platform/AppProfile.h"
 #include "platform/Clock.h"
 #include "platform/QtUi.h"
+#include "shell/UndoCommands.h"
 
 class QAction;
 class QLabel;
@@ -83,6 +84,7 @@ private:
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* stateToolBar_ = nullptr;
     QList<QAction*> stateActions_;
+    UndoCommands undoCommands_;
     bool menusWithDocument_ = false;
     bool menusBuilt_ = false;
 
