@@ -60,7 +60,7 @@ void BM_WritePlan(benchmark::State& state) {
     size_t bytes = 0;
     for (auto _ : state) {
         std::ostringstream out;
-        file.Write(out, plan, 0);
+        file.Write(out, plan, tarnevo::EEditState::Select);
         bytes = out.str().size();
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
@@ -72,7 +72,7 @@ BENCHMARK(BM_WritePlan)->Unit(benchmark::kMillisecond);
 void BM_ReadPlan(benchmark::State& state) {
     const CPlanFile file;
     std::ostringstream out;
-    file.Write(out, SharedPlan(), 0);
+    file.Write(out, SharedPlan(), tarnevo::EEditState::Select);
     const std::string bytes = out.str();
     for (auto _ : state) {
         std::istringstream in(bytes);

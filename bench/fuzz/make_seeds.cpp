@@ -15,7 +15,7 @@ using namespace tarnevo;
 
 static void Save(CMainProject& project, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
-    CPlanFile().Write(out, project, 0);
+    CPlanFile().Write(out, project, EEditState::Select);
 }
 
 static void AddWork(CBaseProject& net, const std::string& code) {

@@ -69,6 +69,24 @@ int main(int argc, char** argv) {
                          "CSV columns: table (the plan's work table, default) or all (every field)")
             ->check(CLI::IsMember({"table", "all"}));
 
+    CLI::App* apply = app.add_subcommand(
+        "apply",
+        "Apply a JSON list of editing operations to a plan, each as one action of the program, "
+        "and write the result");
+    std::string outPath;
+    apply->add_option("PLAN.pln", planPath, "The plan file (an empty file is a new plan)")
+        ->required();
+    apply->add_option("OPS.json", otherPath,
+                      "The operations: [{\"op\": \"addWork\", \"code\": \"42\", ...}, ...] "
+                      "with addWork, modifyWork, deleteWork, addRelation, deleteRelation, undo, "
+                      "redo")
+        ->required();
+    apply->add_option("OUT.pln", outPath, "The plan file to write (may be PLAN.pln)")->required();
+    apply->footer(
+        "Prints one line per operation: \"N OP changed\", \"N OP unchanged\" or "
+        "\"N OP refused: MESSAGE\".\nA malformed operation (unknown op or work, bad value) "
+        "stops the list: exit 1, nothing written.");
+
     CLI::App* render = app.add_subcommand(
         "render", "Draw a whole diagram of a plan into a picture file (.svg or .png)");
     render->add_option("PLAN.pln", planPath, "The plan file")->required();
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
     if (import->parsed()) return commands.Import(otherPath, planPath);
     if (exportCommand->parsed())
         return commands.Export(planPath, otherPath, Given(columnsOption, columns));
+    if (apply->parsed()) return commands.Apply(planPath, otherPath, outPath);
     if (render->parsed()) {
 #ifdef TARNEVO_CLI_PNG
         tarnevo::CRenderCommand renderer(std::cout, std::cerr,

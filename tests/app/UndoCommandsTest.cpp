@@ -32,7 +32,7 @@ private:
             if (!project.InsertWork(work)) return QString();
         }
         std::string error;
-        if (!CPlanFile().Save(path.toStdString(), project, 0, error)) return QString();
+        if (!CPlanFile().Save(path.toStdString(), project, EEditState::Select, error)) return QString();
         return path;
     }
 

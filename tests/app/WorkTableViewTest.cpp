@@ -126,10 +126,10 @@ private slots:
         QTableView* table = view->ScrollingView();
         const QModelIndex cell = view->ItemModel()->index(1, 1);
         const QPoint at = table->visualRect(cell).center();
-        window->Doc().editState = 0;  // select: nothing
+        window->Doc().editState = EEditState::Select;  // nothing
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(opened.isEmpty());
-        window->Doc().editState = CWorkTableCommands::kModifyState;
+        window->Doc().editState = EEditState::Modify;
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(opened, QStringList{cell.siblingAtColumn(0).data().toString()});
 

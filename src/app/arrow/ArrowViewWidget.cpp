@@ -111,7 +111,7 @@ void CArrowViewWidget::mouseMoveEvent(QMouseEvent* event) {
     for (int pane = 0; pane < 5; ++pane)
         SetPaneText(pane, QString::fromStdString(panes[static_cast<size_t>(pane)]));
     // No editing state acts in this view yet: every hit shows the standard arrow.
-    viewport()->setCursor(CursorImage(logic_->CursorAt(at, EEditState::None)));
+    viewport()->setCursor(CursorImage(logic_->CursorAt(at, EEditState::Select)));
     CTarnevoView::mouseMoveEvent(event);
 }
 

@@ -29,19 +29,19 @@ namespace tarnevo {
 namespace {
 
 struct StateButton {
-    int state;
+    EEditState state;
     const char* text;
     const char* tip;
 };
 
-// The editing-state toolbar in its button order (0, 1, 2, 5, 4, 6).
+// The editing-state toolbar in its button order.
 constexpr StateButton kStateButtons[] = {
-    {0, "选择", ""},
-    {1, "增加", "转换为增加状态"},
-    {2, "修改", "转换为修改状态"},
-    {5, "删除", "转换为删除状态"},
-    {4, "移动", "转换为移动状态"},
-    {6, "流水", "转换为流水状态"},
+    {EEditState::Select, "选择", ""},
+    {EEditState::Add, "增加", "转换为增加状态"},
+    {EEditState::Modify, "修改", "转换为修改状态"},
+    {EEditState::Delete, "删除", "转换为删除状态"},
+    {EEditState::Move, "移动", "转换为移动状态"},
+    {EEditState::Flow, "流水", "转换为流水状态"},
 };
 
 }  // namespace
@@ -221,8 +221,8 @@ void MainFrame::CreateToolBars() {
     for (const StateButton& b : kStateButtons) {
         QAction* a = stateToolBar_->addAction(QString::fromUtf8(b.text));
         a->setCheckable(true);
-        a->setChecked(b.state == 0);
-        a->setData(b.state);
+        a->setChecked(b.state == EEditState::Select);
+        a->setData(static_cast<int>(b.state));
         if (*b.tip) a->setToolTip(QString::fromUtf8(b.tip));
         connect(a, &QAction::triggered, this, [this, state = b.state] {
             if (DocumentWindow* w = ActiveDocumentWindow()) {
@@ -333,7 +333,7 @@ void MainFrame::UpdateCommands() {
     undoCommands_.Update(has ? &w->Doc() : nullptr);
     for (QAction* a : stateActions_) {
         a->setEnabled(has);
-        if (has) a->setChecked(a->data().toInt() == w->Doc().editState);
+        if (has) a->setChecked(a->data().toInt() == static_cast<int>(w->Doc().editState));
     }
     setWindowTitle(has ? QStringLiteral("Tarnevo - %1").arg(QString::fromStdString(w->Doc().Title()))
                        : QStringLiteral("Tarnevo"));

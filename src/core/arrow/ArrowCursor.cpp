@@ -23,7 +23,8 @@ EArrowCursor CursorFor(EArrowHitKind kind, EEditState state) {
                                                                  : EArrowCursor::Arrow;
         case EEditState::Delete:
             return lineOrRelation ? EArrowCursor::Delete : EArrowCursor::Arrow;
-        case EEditState::None: break;
+        case EEditState::Select:
+        case EEditState::Flow: break;
     }
     return EArrowCursor::Arrow;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "arrow/ArrowHit.h"
-#include "arrow/EditState.h"
+#include "base/EditState.h"
 
 namespace tarnevo {
 

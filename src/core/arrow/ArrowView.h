@@ -7,7 +7,7 @@
 #include "arrow/ArrowCursor.h"
 #include "arrow/ArrowHit.h"
 #include "arrow/ArrowMenu.h"
-#include "arrow/EditState.h"
+#include "base/EditState.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
 

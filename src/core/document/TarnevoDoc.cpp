@@ -68,7 +68,7 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
         auto project = std::make_unique<CMainProject>();
         project->InitNewProject(clock_.Now());
         AdoptProject(std::move(project));
-        editState = 0;
+        editState = EEditState::Select;
     } else {
         loadedFromFile = 1;
         editState = read.editState;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/EditState.h"
 #include "document/OpenModeMarkers.h"
 #include "document/UndoHistory.h"
 #include "model/DocumentBase.h"
@@ -31,7 +32,7 @@ public:
     uint8_t editMode = 0;
     uint8_t readOnly = 0;
     int32_t version = 1;
-    int32_t editState = 0;
+    EEditState editState = EEditState::Select;
     int32_t loadedFromFile = 0;
 
     CMainProject& Project() { return *project_; }

@@ -18,7 +18,31 @@ constexpr double kLongestSpan = CDateTime::kMaxValue - CDateTime::kMinValue;
     throw CPlanJsonError(place + "：" + problem);
 }
 
+// "第3行第14列" of the byte where the parser stopped.
+std::string LineAndColumn(const std::string& text, size_t byte) {
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "第" + IntToText(static_cast<long long>(line)) + "行第" +
+           IntToText(static_cast<long long>(column)) + "列";
+}
+
 }  // namespace
+
+CJsonMembers::Json CJsonMembers::Parse(const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw CPlanJsonError("JSON 语法错误（" + LineAndColumn(text, e.byte) + "）。");
+    }
+}
 
 CJsonMembers::CJsonMembers(const Json& value, std::string path)
     : object_(value), path_(std::move(path)) {

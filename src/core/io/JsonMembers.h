@@ -18,6 +18,9 @@ class CJsonMembers {
 public:
     using Json = nlohmann::ordered_json;
 
+    // The JSON value of `text`; a syntax error is refused naming its line and column.
+    static Json Parse(const std::string& text);
+
     // Refuses anything but an object. `path` is the JSON path of the object ("works[3]").
     CJsonMembers(const Json& value, std::string path);
 

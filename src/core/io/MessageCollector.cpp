@@ -2,9 +2,12 @@
 
 namespace tarnevo {
 
-std::string CMessageCollector::Joined() const {
+std::string CMessageCollector::Joined(const std::string& separator) const {
     std::string joined;
-    for (const auto& message : messages_) joined += message;
+    for (size_t i = 0; i < messages_.size(); ++i) {
+        if (i > 0) joined += separator;
+        joined += messages_[i];
+    }
     return joined;
 }
 

@@ -17,8 +17,8 @@ public:
     void UpdateAllViews() override {}
 
     const std::vector<std::string>& Messages() const { return messages_; }
-    // The messages joined in the order they were shown.
-    std::string Joined() const;
+    // The messages joined in the order they were shown, `separator` between them.
+    std::string Joined(const std::string& separator = std::string()) const;
     void Clear() { messages_.clear(); }
 
 private:

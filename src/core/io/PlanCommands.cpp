@@ -6,10 +6,13 @@
 
 #include "base/DateFormat.h"
 #include "io/AtomicFile.h"
+#include "io/CommandDocument.h"
 #include "io/PlanCsvWriter.h"
 #include "io/PlanJsonNames.h"
 #include "io/PlanJsonReader.h"
 #include "io/PlanJsonWriter.h"
+#include "io/PlanOperationReader.h"
+#include "io/PlanOperationRunner.h"
 #include "io/PrintTitles.h"
 #include "model/ChildProject.h"
 #include "model/archive/PlanFile.h"
@@ -48,19 +51,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-bool LoadPlan(const std::string& path, CPlanReadResult& plan, std::string& error) {
-    plan = CPlanFile().Load(path);
-    if (plan.emptyFile) {
-        error = "文件“" + path + "”是空文件。";
-        return false;
-    }
-    if (!plan.Ok()) {
-        error = plan.error.empty() ? "无法读取文件“" + path + "”。" : plan.error;
-        return false;
-    }
-    plan.project->SetMainProject(plan.project.get());
-    plan.project->RefreshDerived();
-    return true;
+// Notes the document showed while reading, as warnings on the message stream.
+void ReportNotes(CMessageCollector& messages, std::ostream& err) {
+    for (const std::string& note : messages.Messages()) err << note << '\n';
+    messages.Clear();
 }
 
 struct CCounts {
@@ -101,16 +95,17 @@ int CPlanCommands::New(const std::string& planPath, const std::optional<std::str
     project.Recalculate();
     project.RefreshDerived();
     std::string error;
-    if (!CPlanFile().Save(planPath, project, 0, error)) return Refuse(error);
+    if (!CPlanFile().Save(planPath, project, EEditState::Select, error)) return Refuse(error);
     out_ << "已创建“" << planPath << "”。\n";
     return kSuccess;
 }
 
 int CPlanCommands::Info(const std::string& planPath) {
-    CPlanReadResult plan;
+    CCommandDocument plan(today_);
     std::string error;
-    if (!LoadPlan(planPath, plan, error)) return Refuse(error);
-    const CMainProject& project = *plan.project;
+    if (!plan.Open(planPath, error)) return Refuse(error);
+    ReportNotes(plan.Messages(), err_);
+    const CMainProject& project = plan.Project();
     const CPlanInfo& info = project.planInfo;
     CCounts counts;
     Count(project, counts);
@@ -139,7 +134,7 @@ int CPlanCommands::Import(const std::string& jsonPath, const std::string& planPa
     if (!ReadWholeFile(jsonPath, text, error)) return Refuse(error);
     CPlanJsonResult result = CPlanJsonReader(today_).Read(text);
     if (!result.Ok()) return Refuse("“" + jsonPath + "”：" + result.error);
-    if (!CPlanFile().Save(planPath, *result.project, 0, error)) return Refuse(error);
+    if (!CPlanFile().Save(planPath, *result.project, EEditState::Select, error)) return Refuse(error);
     CCounts counts;
     Count(*result.project, counts);
     out_ << "已导入 " << counts.works << " 项工作、" << counts.relations << " 个关系到“" << planPath
@@ -156,19 +151,64 @@ int CPlanCommands::Export(const std::string& planPath, const std::string& outPat
     if (columns && ext != ".csv") return Usage("--columns 只用于导出 .csv 文件。");
     const auto csvColumns = columns && *columns == "all" ? CPlanCsvWriter::EColumns::AllFields
                                                          : CPlanCsvWriter::EColumns::Table;
-    CPlanReadResult plan;
+    CCommandDocument plan(today_);
     std::string error;
-    if (!LoadPlan(planPath, plan, error)) return Refuse(error);
+    if (!plan.Open(planPath, error)) return Refuse(error);
+    ReportNotes(plan.Messages(), err_);
+    CMainProject& project = plan.Project();
     bool written = false;
     if (ext == ".pln")
-        written = CPlanFile().Save(outPath, *plan.project, plan.editState, error);
+        written = CPlanFile().Save(outPath, project, plan.Doc().editState, error);
     else if (ext == ".json")
-        written = CAtomicFile::Write(outPath, CPlanJsonWriter().Write(*plan.project), error);
+        written = CAtomicFile::Write(outPath, CPlanJsonWriter().Write(project), error);
     else
-        written =
-            CAtomicFile::Write(outPath, CPlanCsvWriter().Write(*plan.project, csvColumns), error);
+        written = CAtomicFile::Write(outPath, CPlanCsvWriter().Write(project, csvColumns), error);
     if (!written) return Refuse(error);
     out_ << "已导出到“" << outPath << "”。\n";
+    return kSuccess;
+}
+
+int CPlanCommands::Apply(const std::string& planPath, const std::string& operationsPath,
+                         const std::string& outPath) {
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile(operationsPath, text, error)) return Refuse(error);
+    const CPlanOperationList list = CPlanOperationReader().Read(text);
+    if (!list.Ok()) return Refuse("“" + operationsPath + "”：" + list.error);
+    CCommandDocument plan(today_);
+    if (!plan.Open(planPath, error)) return Refuse(error);
+    ReportNotes(plan.Messages(), err_);
+
+    // Reported only once every operation ran: a malformed one leaves no partial report.
+    std::ostringstream report;
+    CPlanOperationRunner runner(plan.Doc(), plan.Messages());
+    for (size_t i = 0; i < list.operations.size(); ++i) {
+        const CPlanOperation& op = list.operations[i];
+        const CPlanOperationResult result = runner.Run(op);
+        using EOutcome = CPlanOperationResult::EOutcome;
+        if (result.outcome == EOutcome::Malformed)
+            return Refuse("“" + operationsPath + "”：" + result.message);
+        report << i + 1 << ' ' << op.name;
+        switch (result.outcome) {
+        case EOutcome::Changed:
+            report << " changed\n";
+            if (!result.message.empty()) err_ << op.subject << "：" << result.message << '\n';
+            break;
+        case EOutcome::Unchanged:
+            report << " unchanged\n";
+            break;
+        case EOutcome::Refused:
+        case EOutcome::Malformed:
+            report << " refused: " << result.message << '\n';
+            break;
+        }
+    }
+    plan.Messages().Clear();
+    if (!plan.Doc().OnSaveDocument(outPath)) {
+        const std::string reason = plan.Messages().Joined(" / ");
+        return Refuse(reason.empty() ? "无法保存文件“" + outPath + "”。" : reason);
+    }
+    out_ << report.str();
     return kSuccess;
 }
 

@@ -1,12 +1,12 @@
 #include "io/PlanJsonReader.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include "base/DateFormat.h"
 #include "io/JsonMembers.h"
 #include "io/MessageCollector.h"
 #include "io/PlanJsonError.h"
+#include "io/PlanJsonItems.h"
 #include "io/PlanJsonNames.h"
 #include "io/PrintTitles.h"
 #include "model/BulkWorks.h"
@@ -30,22 +30,6 @@ std::string Index(const std::string& path, size_t i) {
     return path + "[" + IntToText(static_cast<long long>(i)) + "]";
 }
 
-// "第3行第14列" of the byte where the parser stopped.
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return "第" + IntToText(static_cast<long long>(line)) + "行第" +
-           IntToText(static_cast<long long>(column)) + "列";
-}
-
 // Reads the networks of one plan: the main network and, recursively, every sub-project's.
 class CNetworkReader {
 public:
@@ -60,8 +44,6 @@ private:
     void ReadCalendars(CBaseProject& network, const Json& list, const std::string& path);
     std::unique_ptr<CWork> ReadWork(CBaseProject& network, const Json& value,
                                     const std::string& path, int depth);
-    void ReadTimes(CJsonMembers& members, CTimeInfo& time, bool derivedDuration);
-    void ReadCodeValues(const CBaseProject& network, CJsonMembers& members, CWork& work);
     void ReadSubproject(CChildProject& child, const CBaseProject& parent, const Json& value,
                         const std::string& path, int depth);
     CBulkWorks::Relation ReadRelation(const CBaseProject& network, const Json& value,
@@ -175,16 +157,7 @@ std::unique_ptr<CWork> CNetworkReader::ReadWork(CBaseProject& network, const Jso
         work = std::move(child);
     }
     work->code = code;
-    work->info.name = members.Text("name", "");
-    work->workType = members.Int("type", work->workType, 0, 2);
-    work->calendarCode = members.Text("calendar", work->calendarCode);
-    if (!network.calendars.Contains(work->calendarCode))
-        members.Fail("calendar", "日历“" + work->calendarCode + "”不存在。");
-    // The calculation writes the planned duration of auxiliary and sub-project works, so their
-    // remaining time is not bounded by it.
-    ReadTimes(members, work->timeInfo, work->workType == 1 || work->AsChildProject());
-    ReadCodeValues(network, members, *work);
-    for (const char* computed : {"critical", "logicStart", "logicEnd"}) members.Skip(computed);
+    ReadWorkMembers(members, network, *work, work->AsChildProject() != nullptr);
     members.RefuseUnknown();
     if (CChildProject* child = work->AsChildProject()) {
         if (depth + 1 > CPlanJsonReader::kMaxNesting)
@@ -193,58 +166,6 @@ std::unique_ptr<CWork> CNetworkReader::ReadWork(CBaseProject& network, const Jso
         ReadSubproject(*child, network, *subproject, path + ".subproject", depth + 1);
     }
     return work;
-}
-
-void CNetworkReader::ReadTimes(CJsonMembers& members, CTimeInfo& time, bool derivedDuration) {
-    const std::string place = members.Place();
-    time.plannedDuration = members.Span("plannedDuration", time.plannedDuration);
-    if (time.plannedDuration.days < 0) Refuse(place + "的计划持续时间不能为负数。");
-    time.remainingDuration = members.Span("remainingDuration", time.plannedDuration);
-    if (time.remainingDuration.days < 0) Refuse(place + "的剩余时间不能为负数。");
-    if (!derivedDuration && time.remainingDuration > time.plannedDuration)
-        Refuse(place + "的剩余时间不能大于计划持续时间。");
-    time.actualDuration = members.Span("actualDuration", time.actualDuration);
-    if (time.actualDuration.days < 0) Refuse(place + "的实际持续时间不能为负数。");
-    time.constraintKind = members.Int("constraintKind", time.constraintKind, 0, 9);
-    time.constraintDate = members.Date("constraintDate", time.constraintDate);
-    time.started = members.Int("started", time.started, 0, 1);
-    time.finished = members.Int("finished", time.finished, 0, 1);
-    time.actualStart = members.Date("actualStart", time.actualStart);
-    time.actualFinish = members.Date("actualFinish", time.actualFinish);
-    time.percentComplete = members.Int("percentComplete", time.percentComplete, 0, 100);
-    // The rest of the record is what the calculation reads before it writes it again.
-    time.earlyStart = members.Date("earlyStart", time.earlyStart);
-    time.earlyFinish = members.Date("earlyFinish", time.earlyStart + time.plannedDuration);
-    time.lateStart = members.Date("lateStart", time.earlyStart);
-    time.lateFinish = members.Date("lateFinish", time.earlyFinish);
-    time.plannedStart = members.Date("plannedStart", time.plannedStart);
-    time.plannedFinish = members.Date("plannedFinish", time.plannedFinish);
-    time.totalFloat = members.Span("totalFloat", time.totalFloat);
-    time.freeFloat = members.Span("freeFloat", time.freeFloat);
-}
-
-void CNetworkReader::ReadCodeValues(const CBaseProject& network, CJsonMembers& members,
-                                    CWork& work) {
-    const Json* values = members.Find("codeValues");
-    if (!values) return;
-    const std::string place = members.PlaceOf("codeValues");
-    if (!values->is_object()) Refuse(place + "：应为对象（分类码名称 → 值）。");
-    for (auto it = values->begin(); it != values->end(); ++it) {
-        const std::string& name = it.key();
-        auto entry = std::find_if(work.codeValues.begin(), work.codeValues.end(),
-                                  [&](const CWorkCode& c) { return c.codeName == name; });
-        if (entry == work.codeValues.end()) Refuse(place + "：分类码“" + name + "”不存在。");
-        if (!it->is_string()) Refuse(place + "：分类码“" + name + "”的值应为文本。");
-        const std::string& value = it->get_ref<const std::string&>();
-        const auto code = std::find_if(network.codes.begin(), network.codes.end(),
-                                       [&](const auto& c) { return c->name == name; });
-        const auto& permitted = (*code)->values;
-        const bool known = value.empty() ||
-                           std::any_of(permitted.begin(), permitted.end(),
-                                       [&](const auto& v) { return v->value == value; });
-        if (!known) Refuse(place + "：分类码“" + name + "”没有值“" + value + "”。");
-        entry->value = value;
-    }
 }
 
 void CNetworkReader::ReadSubproject(CChildProject& child, const CBaseProject& parent,
@@ -284,10 +205,7 @@ CBulkWorks::Relation CNetworkReader::ReadRelation(const CBaseProject& network,
         if (!codeIndex_.count(code) && !network.FindWork(code))
             members.Fail(side, "工作“" + code + "”不存在。");
     }
-    const std::string type = members.Text("type", RelationTypeName(0));
-    relation.type = RelationTypeFromName(type);
-    if (relation.type < 0)
-        members.Fail("type", "未知的关系类型“" + type + "”，应为 FS、FF、SF 或 SS。");
+    relation.type = ReadRelationType(members, "type", 0);
     relation.lag = members.Span("lag", CSpan());
     members.RefuseUnknown();
     return relation;
@@ -326,12 +244,7 @@ void ReadProject(CJsonMembers& project, CMainProject& main) {
 CPlanJsonResult CPlanJsonReader::Read(const std::string& text) const {
     CPlanJsonResult result;
     try {
-        Json root;
-        try {
-            root = Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            Refuse("JSON 语法错误（" + LineAndColumn(text, e.byte) + "）。");
-        }
+        const Json root = CJsonMembers::Parse(text);
         CJsonMembers members(root, "");
         if (members.RequiredText("format") != kPlanJsonFormat)
             members.Fail("format", std::string("应为“") + kPlanJsonFormat + "”。");

@@ -14,11 +14,11 @@ CWorkTableCommands::CWorkTableCommands(CMainProject& project)
       }),
       project_(project) {}
 
-bool CWorkTableCommands::DoubleClickWork(CWork& work, int32_t editState) {
+bool CWorkTableCommands::DoubleClickWork(CWork& work, EEditState editState) {
     CBaseProject* network = work.project ? work.project : &project_;
     switch (editState) {
-        case kModifyState: return openWorkDialog && openWorkDialog(work);
-        case kDeleteState: {
+        case EEditState::Modify: return openWorkDialog && openWorkDialog(work);
+        case EEditState::Delete: {
             const std::string code = work.code;
             if (project_.GetUi().Message("您确实要删除工作" + code + "吗?", EMessageButtons::YesNo,
                                          EMessageIcon::Question, std::string(),
@@ -26,7 +26,7 @@ bool CWorkTableCommands::DoubleClickWork(CWork& work, int32_t editState) {
                 return false;
             return network->DeleteWork(code, true);
         }
-        case kAddState: return network->AddNewWork(-1) != nullptr;
+        case EEditState::Add: return network->AddNewWork(-1) != nullptr;
         default: return false;
     }
 }

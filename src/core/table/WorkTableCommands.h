@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/EditState.h"
+
 namespace tarnevo {
 
 class CMainProject;
@@ -16,11 +18,6 @@ class CWorkTableModel;
 // end like every change: the modified flag and one refresh of all views.
 class CWorkTableCommands {
 public:
-    // Editing states of the document that the table obeys.
-    static constexpr int32_t kAddState = 1;
-    static constexpr int32_t kModifyState = 2;
-    static constexpr int32_t kDeleteState = 5;
-
     static constexpr const char* kFindPrompt = "请输入工作代码：";
 
     // The project outlives the commands.
@@ -32,7 +29,7 @@ public:
 
     // Modify: the work dialog; delete: asks and deletes; add: adds a new work to the work's
     // network. Other states do nothing. The work may be gone afterwards.
-    bool DoubleClickWork(CWork& work, int32_t editState);
+    bool DoubleClickWork(CWork& work, EEditState editState);
 
     // Header drags. A width below 10 stores 10. A column can not be dropped on a fixed
     // position.

@@ -144,7 +144,7 @@ private:
 // The plan read back from its own file, with every arrow network built afresh in one pass.
 std::unique_ptr<CMainProject> BulkCopy(CMainProject& main) {
     std::ostringstream out;
-    CPlanFile().Write(out, main, 0);
+    CPlanFile().Write(out, main, EEditState::Select);
     std::istringstream in(out.str());
     CPlanReadResult read = CPlanFile().Read(in, out.str().size());
     EXPECT_TRUE(read.Ok()) << read.error;

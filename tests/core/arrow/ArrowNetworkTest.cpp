@@ -221,7 +221,7 @@ TEST_F(ArrowNetworkTest, NodeCommandsTakeTheNeighboursOfTheNode) {
 TEST_F(ArrowNetworkTest, ReadingRebuildsTheListsInLineOrder) {
     Build(main, {"A", "B", "C"}, {{"A", "C"}, {"B", "C"}, {"A", "B", RelationType::SS, 1}});
     std::ostringstream out;
-    CPlanFile().Write(out, main, 0);
+    CPlanFile().Write(out, main, EEditState::Select);
     std::istringstream in(out.str());
     CPlanReadResult read = CPlanFile().Read(in, out.str().size());
     ASSERT_TRUE(read.Ok()) << read.error;
@@ -246,13 +246,13 @@ TEST_F(ArrowNetworkTest, AFileWithABrokenNetworkIsRebuiltFromItsRelations) {
     };
     for (size_t i = 0; i < damages.size(); ++i) {
         std::ostringstream out;
-        CPlanFile().Write(out, main, 0);
+        CPlanFile().Write(out, main, EEditState::Select);
         std::istringstream in(out.str());
         CPlanReadResult read = CPlanFile().Read(in, out.str().size());
         ASSERT_TRUE(read.Ok());
         damages[i](*read.project);
         std::ostringstream damaged;
-        CPlanFile().Write(damaged, *read.project, 0);
+        CPlanFile().Write(damaged, *read.project, EEditState::Select);
         std::istringstream again(damaged.str());
         CPlanReadResult repaired = CPlanFile().Read(again, damaged.str().size());
         ASSERT_TRUE(repaired.Ok()) << "damage " << i << ": " << repaired.error;

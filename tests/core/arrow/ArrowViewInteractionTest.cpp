@@ -136,7 +136,10 @@ TEST(ArrowViewCursorTest, CursorByStateAndKind) {
     };
     const K kinds[] = {K::LineStart, K::LineEnd, K::LineMiddle, K::Node, K::Relation, K::Nothing};
     for (const Case& c : {
-             Case{S::None, {C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow}},
+             Case{S::Select, {C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow}},
+             // The flow state and a code no state has edit nothing here.
+             Case{S::Flow, {C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow}},
+             Case{static_cast<S>(3), {C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow, C::Arrow}},
              Case{S::Add, {C::AddLineStart, C::AddLineEnd, C::AddLineMiddle, C::AddNode, C::Arrow,
                            C::Arrow}},
              Case{S::Modify, {C::Modify, C::Modify, C::Modify, C::Arrow, C::Modify, C::Arrow}},
@@ -147,8 +150,6 @@ TEST(ArrowViewCursorTest, CursorByStateAndKind) {
             EXPECT_EQ(CursorFor(kinds[k], c.state), c.byKind[k])
                 << static_cast<int>(c.state) << " " << static_cast<int>(kinds[k]);
     }
-    EXPECT_EQ(EditStateFromCode(6), S::None);  // the flow state edits nothing here
-    EXPECT_EQ(EditStateFromCode(4), S::Move);
 }
 
 TEST_F(ArrowViewHitTest, ContextMenuByWhatIsUnderTheMouse) {

@@ -101,7 +101,7 @@ TEST_F(DocumentTest, SaveAndOpenAgain) {
     CTarnevoDoc doc(ui, clock);
     ui.dialogs.push_back(EnterName({"办公楼"}, ui));
     ASSERT_TRUE(doc.OnNewDocument(1));
-    doc.editState = 5;
+    doc.editState = EEditState::Delete;
     const std::string path = (dir / "办公楼.pln").string();
     ASSERT_TRUE(doc.OnSaveDocument(path));
     EXPECT_FALSE(doc.IsModified());
@@ -110,7 +110,7 @@ TEST_F(DocumentTest, SaveAndOpenAgain) {
     CTarnevoDoc again(ui, clock);
     ASSERT_TRUE(again.OnOpenDocument(path, nullptr));
     EXPECT_EQ(again.Project().planInfo.projectName, "办公楼");
-    EXPECT_EQ(again.editState, 5);
+    EXPECT_EQ(again.editState, EEditState::Delete);
     EXPECT_FALSE(again.IsModified());
     EXPECT_EQ(again.loadedFromFile, 1);
 }
@@ -128,7 +128,7 @@ TEST_F(DocumentTest, BrokenArrowNetworkIsRebuiltAndToldOnce) {
     plan.lines.pop_back();  // the FF line
     const std::string path = (dir / "damaged.pln").string();
     std::string error;
-    ASSERT_TRUE(CPlanFile().Save(path, plan, 0, error)) << error;
+    ASSERT_TRUE(CPlanFile().Save(path, plan, EEditState::Select, error)) << error;
 
     CTarnevoDoc doc(ui, clock);
     ASSERT_TRUE(doc.OnOpenDocument(path, nullptr));

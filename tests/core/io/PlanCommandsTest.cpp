@@ -90,7 +90,7 @@ TEST_F(PlanCommandsTest, CsvFollowsTheTableColumnsOrEveryField) {
         table.ColumnAt(5)->codeNumber = 0;
         table.ColumnAt(5)->title = "班组";
         std::string error;
-        ASSERT_TRUE(CPlanFile().Save(Path("plan.pln"), *plan.project, 0, error)) << error;
+        ASSERT_TRUE(CPlanFile().Save(Path("plan.pln"), *plan.project, EEditState::Select, error)) << error;
     }
     ASSERT_EQ(commands.Export(Path("plan.pln"), Path("table.csv")), CPlanCommands::kSuccess);
     EXPECT_EQ(Read("table.csv"),

@@ -63,20 +63,20 @@ TEST_F(WorkTableCommandsTest, DoubleClickByEditingState) {
         opened.push_back(w.code);
         return false;
     };
-    commands.DoubleClickWork(second, CWorkTableCommands::kModifyState);
-    commands.DoubleClickWork(second, 0);
-    commands.DoubleClickWork(second, 4);
+    commands.DoubleClickWork(second, EEditState::Modify);
+    commands.DoubleClickWork(second, EEditState::Select);
+    commands.DoubleClickWork(second, EEditState::Move);
     EXPECT_EQ(opened, (std::vector<std::string>{"2"}));
     EXPECT_EQ(main.workMap.size(), 3u);
 
     // Delete: asks, and No keeps the work.
-    EXPECT_FALSE(commands.DoubleClickWork(second, CWorkTableCommands::kDeleteState));
+    EXPECT_FALSE(commands.DoubleClickWork(second, EEditState::Delete));
     ASSERT_EQ(doc.ui.messages.size(), 1u);
     EXPECT_EQ(doc.ui.messages[0].text, "您确实要删除工作2吗?");
     EXPECT_EQ(doc.ui.messages[0].buttons, EMessageButtons::YesNo);
     EXPECT_EQ(main.workMap.size(), 3u);
     doc.ui.answers.push_back(EMessageAnswer::Yes);
-    EXPECT_TRUE(commands.DoubleClickWork(second, CWorkTableCommands::kDeleteState));
+    EXPECT_TRUE(commands.DoubleClickWork(second, EEditState::Delete));
     EXPECT_EQ(Codes(), (std::vector<std::string>{"1", "3"}));
 
     // Add: the work dialog in add mode, then a new work.
@@ -86,7 +86,7 @@ TEST_F(WorkTableCommandsTest, DoubleClickByEditingState) {
         addMode = dialog && dialog->mode == EWorkDialogMode::Add;
         return true;
     });
-    EXPECT_TRUE(commands.DoubleClickWork(*main.FindWork("1"), CWorkTableCommands::kAddState));
+    EXPECT_TRUE(commands.DoubleClickWork(*main.FindWork("1"), EEditState::Add));
     EXPECT_TRUE(addMode);
     EXPECT_EQ(table.RowCount(), 3u);
 }
@@ -98,7 +98,7 @@ TEST_F(WorkTableCommandsTest, DefaultModifyRunsTheWorkDialog) {
         modifyMode = dialog && dialog->mode == EWorkDialogMode::Modify && dialog->work.code == "2";
         return false;
     });
-    EXPECT_FALSE(commands.DoubleClickWork(*main.FindWork("2"), CWorkTableCommands::kModifyState));
+    EXPECT_FALSE(commands.DoubleClickWork(*main.FindWork("2"), EEditState::Modify));
     EXPECT_TRUE(modifyMode);
 }
 

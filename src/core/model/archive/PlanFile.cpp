@@ -46,12 +46,12 @@ bool RepairArrowNetworks(CBaseProject& network) {
 
 CPlanFile::CPlanFile() : registry_(MakePlanClassRegistry()) {}
 
-void CPlanFile::Write(std::ostream& out, CMainProject& project, int32_t editState) const {
+void CPlanFile::Write(std::ostream& out, CMainProject& project, EEditState editState) const {
     CByteWriter writer(out);
     CArchive ar(writer);
     int32_t version = kDocumentVersion;
     ar.Int32(version);
-    ar.RawWord(editState);
+    ar.RawEnum(editState);
     project.Serialize(ar);
     uint32_t embedded = 0;
     writer.U32(embedded);
@@ -76,7 +76,7 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
         CArchive ar(reader, registry_);
         int32_t version = 0;
         ar.Version(version, {kDocumentVersion}, "文档");
-        ar.RawWord(result.editState);
+        ar.RawEnum(result.editState);
         project.Serialize(ar);
         // The embedded items: read and ignored.
         const uint32_t embedded = reader.U32();
@@ -105,7 +105,7 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
 
 std::string CPlanFile::Snapshot(CMainProject& project) const {
     std::ostringstream bytes;
-    Write(bytes, project, 0);
+    Write(bytes, project, EEditState::Select);
     return std::move(bytes).str();
 }
 
@@ -115,7 +115,7 @@ bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const 
     return ReadInto(in, snapshot.size(), fresh, result);
 }
 
-bool CPlanFile::Save(const std::string& path, CMainProject& project, int32_t editState,
+bool CPlanFile::Save(const std::string& path, CMainProject& project, EEditState editState,
                      std::string& error) const {
     std::ostringstream bytes;
     try {

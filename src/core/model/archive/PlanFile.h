@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/EditState.h"
 #include "model/MainProject.h"
 #include "model/archive/ClassRegistry.h"
 
@@ -18,7 +19,7 @@ inline constexpr const char* kNetworkRebuiltMessage =
 // What reading a plan gave: the project, or the reason it could not be read.
 struct CPlanReadResult {
     std::unique_ptr<CMainProject> project;  // null when the file could not be read
-    int32_t editState = 0;
+    EEditState editState = EEditState::Select;
     bool emptyFile = false;     // a 0-byte file: the caller starts a new plan instead
     std::string error;          // the user's message when `project` is null and not empty
     size_t replacedTexts = 0;   // texts whose bad GBK bytes were replaced on reading
@@ -39,7 +40,7 @@ public:
     CPlanFile();
 
     // Throws CArchiveError when a text cannot be stored or the stream fails.
-    void Write(std::ostream& out, CMainProject& project, int32_t editState) const;
+    void Write(std::ostream& out, CMainProject& project, EEditState editState) const;
     // Never throws; `length` is the number of bytes the stream holds.
     CPlanReadResult Read(std::istream& in, uint64_t length) const;
 
@@ -51,7 +52,7 @@ public:
 
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`, so
     // a failure half-way never damages the existing file. False with `error` set on failure.
-    bool Save(const std::string& path, CMainProject& project, int32_t editState,
+    bool Save(const std::string& path, CMainProject& project, EEditState editState,
               std::string& error) const;
     CPlanReadResult Load(const std::string& path) const;
 

@@ -93,7 +93,7 @@ void FillPlan(CMainProject& main) {
     main.RefreshDerived();
 }
 
-std::string Bytes(CMainProject& project, int32_t editState = 0) {
+std::string Bytes(CMainProject& project, EEditState editState = EEditState::Select) {
     std::ostringstream out;
     CPlanFile().Write(out, project, editState);
     return out.str();
@@ -110,10 +110,10 @@ protected:
 };
 
 TEST_F(PlanFileTest, RoundTripGivesIdenticalBytes) {
-    const std::string first = Bytes(main, 5);
+    const std::string first = Bytes(main, EEditState::Delete);
     CPlanReadResult read = ReadBytes(first);
     ASSERT_TRUE(read.Ok()) << read.error;
-    EXPECT_EQ(read.editState, 5);
+    EXPECT_EQ(read.editState, EEditState::Delete);
     EXPECT_EQ(Bytes(*read.project, read.editState), first);
 
     CMainProject& back = *read.project;
@@ -185,7 +185,7 @@ TEST_F(PlanFileTest, SaveReplacesAtomicallyAndFailsWithoutDamage) {
     fs::create_directories(dir);
     const std::string path = (dir / "计划.pln").string();
     std::string error;
-    ASSERT_TRUE(CPlanFile().Save(path, main, 0, error)) << error;
+    ASSERT_TRUE(CPlanFile().Save(path, main, EEditState::Select, error)) << error;
     CPlanReadResult loaded = CPlanFile().Load(path);
     ASSERT_TRUE(loaded.Ok()) << loaded.error;
     EXPECT_EQ(loaded.project->planInfo.projectName, "办公楼工程");
@@ -193,7 +193,7 @@ TEST_F(PlanFileTest, SaveReplacesAtomicallyAndFailsWithoutDamage) {
 
     // A text that cannot be stored: the save fails with a reason and the file is untouched.
     main.FindWork("1")->info.name = "表情😀";
-    EXPECT_FALSE(CPlanFile().Save(path, main, 0, error));
+    EXPECT_FALSE(CPlanFile().Save(path, main, EEditState::Select, error));
     EXPECT_NE(error.find("不能保存的字符"), std::string::npos) << error;
     EXPECT_EQ(fs::file_size(path), size);
     main.FindWork("1")->info.name = "基础开挖";
@@ -201,9 +201,9 @@ TEST_F(PlanFileTest, SaveReplacesAtomicallyAndFailsWithoutDamage) {
     // A folder where the plan should go, and a folder that cannot take files.
     const std::string folder = (dir / "folder.pln").string();
     fs::create_directories(folder);
-    EXPECT_FALSE(CPlanFile().Save(folder, main, 0, error));
+    EXPECT_FALSE(CPlanFile().Save(folder, main, EEditState::Select, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(CPlanFile().Save("/proc/tarnevo-plan.pln", main, 0, error));
+    EXPECT_FALSE(CPlanFile().Save("/proc/tarnevo-plan.pln", main, EEditState::Select, error));
     EXPECT_FALSE(error.empty());
     // No temporary file is left behind.
     size_t entries = 0;
