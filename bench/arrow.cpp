@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "arrow/NodeNumbering.h"
+#include "arrow/network/NodeNumbering.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arrow/RowSeam.h"
+#include "arrow/rows/RowSeam.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 

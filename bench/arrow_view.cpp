@@ -11,9 +11,9 @@
 #include <memory>
 #include <utility>
 
-#include "arrow/ArrowView.h"
-#include "arrow/LogicDiagram.h"
-#include "arrow/TextShow.h"
+#include "arrow/logic/ArrowView.h"
+#include "arrow/logic/LogicDiagram.h"
+#include "arrow/settings/TextShow.h"
 #include "io/PlanJsonReader.h"
 #include "model/MainProject.h"
 

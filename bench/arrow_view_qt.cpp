@@ -13,8 +13,8 @@
 
 #include <map>
 
-#include "arrow/ArrowView.h"
-#include "arrow/LogicDiagram.h"
+#include "arrow/logic/ArrowView.h"
+#include "arrow/logic/LogicDiagram.h"
 #include "io/PlanJsonReader.h"
 #include "platform/PainterCanvas.h"
 

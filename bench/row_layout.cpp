@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "arrow/LayoutCheck.h"
-#include "arrow/Relayout.h"
-#include "arrow/RowLayout.h"
-#include "arrow/RowScan.h"
-#include "arrow/RowSeam.h"
+#include "arrow/rows/LayoutCheck.h"
+#include "arrow/rows/Relayout.h"
+#include "arrow/rows/RowLayout.h"
+#include "arrow/rows/RowScan.h"
+#include "arrow/rows/RowSeam.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 

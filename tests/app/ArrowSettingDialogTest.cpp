@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "arrow/ArrowSettingCommands.h"
+#include "arrow/settings/ArrowSettingCommands.h"
 #include "arrow/ArrowSettingDialog.h"
 #include "model/DocumentBase.h"
 #include "model/MainProject.h"

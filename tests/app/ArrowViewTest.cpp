@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "arrow/ArrowView.h"
+#include "arrow/logic/ArrowView.h"
 #include "arrow/ArrowViewWidget.h"
 #include "shell/DocumentWindow.h"
 #include "shell/MainFrame.h"

@@ -16,12 +16,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "arrow/ArrowSettingDialogModel.h"
+#include "arrow/settings/ArrowSettingDialogModel.h"
 #include "arrow/FontChooser.h"
 #include "arrow/NetworkColourDialog.h"
-#include "arrow/NetworkColourDialogModel.h"
+#include "arrow/settings/NetworkColourDialogModel.h"
 #include "arrow/RowFlagDialog.h"
-#include "arrow/RowFlagDialogModel.h"
+#include "arrow/settings/RowFlagDialogModel.h"
 #include "arrow/RowGrid.h"
 #include "platform/PainterCanvas.h"
 #include "platform/QtUi.h"

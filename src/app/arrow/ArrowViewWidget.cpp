@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "arrow/ArrowCursor.h"
-#include "arrow/ArrowMenu.h"
-#include "arrow/ArrowView.h"
+#include "arrow/logic/ArrowCursor.h"
+#include "arrow/logic/ArrowMenu.h"
+#include "arrow/logic/ArrowView.h"
 #include "document/TarnevoDoc.h"
 
 namespace tarnevo {

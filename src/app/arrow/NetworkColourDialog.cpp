@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "arrow/ColourButton.h"
-#include "arrow/NetworkColourDialogModel.h"
+#include "arrow/settings/NetworkColourDialogModel.h"
 
 namespace tarnevo {
 

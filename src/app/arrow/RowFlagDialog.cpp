@@ -16,7 +16,7 @@
 
 #include "arrow/ColourButton.h"
 #include "arrow/FontChooser.h"
-#include "arrow/RowFlagDialogModel.h"
+#include "arrow/settings/RowFlagDialogModel.h"
 #include "arrow/RowGrid.h"
 #include "platform/PainterCanvas.h"
 

@@ -14,7 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "arrow/ArrowSettingCommands.h"
+#include "arrow/settings/ArrowSettingCommands.h"
 #include "arrow/ArrowSettingDialog.h"
 #include "arrow/ArrowViewWidget.h"
 #include "document/ProjectInfoDialog.h"

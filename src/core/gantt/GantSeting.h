@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "arrow/TextShow.h"
+#include "arrow/settings/TextShow.h"
 #include "gantt/Shape.h"
 
 namespace tarnevo {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "arrow/ArrowView.h"
+#include "arrow/logic/ArrowView.h"
 #include "base/DateFormat.h"
 #include "io/AtomicFile.h"
 #include "io/SvgCanvas.h"

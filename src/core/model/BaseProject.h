@@ -16,10 +16,10 @@
 #include "model/WorkCodeLess.h"
 #include "platform/Ui.h"
 #include "schedule/CalendarSet.h"
-#include "arrow/Line.h"
-#include "arrow/Node.h"
-#include "arrow/RowPlacement.h"
-#include "arrow/ZoneCollector.h"
+#include "arrow/network/Line.h"
+#include "arrow/network/Node.h"
+#include "arrow/rows/RowPlacement.h"
+#include "arrow/network/ZoneCollector.h"
 #include "table/Code.h"
 
 namespace tarnevo {

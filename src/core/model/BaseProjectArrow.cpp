@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "arrow/DiagramScale.h"
-#include "arrow/NetworkRenumbering.h"
-#include "arrow/RowSeam.h"
-#include "arrow/WorkLines.h"
-#include "arrow/ZoneNetwork.h"
+#include "arrow/settings/DiagramScale.h"
+#include "arrow/network/NetworkRenumbering.h"
+#include "arrow/rows/RowSeam.h"
+#include "arrow/network/WorkLines.h"
+#include "arrow/network/ZoneNetwork.h"
 #include "model/BaseProject.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"

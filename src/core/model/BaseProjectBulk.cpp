@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "arrow/RowSeam.h"
-#include "arrow/WorkLine.h"
+#include "arrow/rows/RowSeam.h"
+#include "arrow/network/WorkLine.h"
 #include "model/BaseProject.h"
 #include "model/BulkWorks.h"
 #include "model/DocumentBase.h"

@@ -2,11 +2,11 @@
 
 #include "model/DocumentBase.h"
 
-#include "arrow/DiagramScale.h"
-#include "arrow/NetworkFlattener.h"
-#include "arrow/NetworkRenumbering.h"
-#include "arrow/NodeNumbering.h"
-#include "arrow/NodeTimes.h"
+#include "arrow/settings/DiagramScale.h"
+#include "arrow/network/NetworkFlattener.h"
+#include "arrow/network/NetworkRenumbering.h"
+#include "arrow/network/NodeNumbering.h"
+#include "arrow/network/NodeTimes.h"
 
 namespace tarnevo {
 

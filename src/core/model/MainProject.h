@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "arrow/JoinNode.h"
+#include "arrow/network/JoinNode.h"
 #include "gantt/GantViewDoc.h"
 #include "model/BaseProject.h"
 #include "schedule/NetworkCalculation.h"

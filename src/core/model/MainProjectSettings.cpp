@@ -1,5 +1,5 @@
-#include "arrow/RowLayout.h"
-#include "arrow/RowSeam.h"
+#include "arrow/rows/RowLayout.h"
+#include "arrow/rows/RowSeam.h"
 #include "model/ChildProject.h"
 #include "model/MainProject.h"
 

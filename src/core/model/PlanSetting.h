@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "arrow/ArrowSetting.h"
-#include "arrow/RowFlagSetting.h"
+#include "arrow/settings/ArrowSetting.h"
+#include "arrow/settings/RowFlagSetting.h"
 #include "base/Colour.h"
 #include "gantt/GantSeting.h"
 #include "pert/PertSeting.h"

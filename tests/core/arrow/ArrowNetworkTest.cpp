@@ -4,8 +4,8 @@
 
 #include "../model/ModelTestSupport.h"
 #include "ArrowTestSupport.h"
-#include "arrow/NetworkCheck.h"
-#include "arrow/WorkLines.h"
+#include "arrow/network/NetworkCheck.h"
+#include "arrow/network/WorkLines.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"
 #include "model/archive/PlanFile.h"

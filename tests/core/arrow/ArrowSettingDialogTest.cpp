@@ -7,12 +7,12 @@
 
 #include "ArrowTestSupport.h"
 #include "TestDocument.h"
-#include "arrow/ArrowSettingCommands.h"
-#include "arrow/ArrowSettingDialogModel.h"
-#include "arrow/Line.h"
-#include "arrow/NetworkColourDialogModel.h"
-#include "arrow/Node.h"
-#include "arrow/RowFlagDialogModel.h"
+#include "arrow/settings/ArrowSettingCommands.h"
+#include "arrow/settings/ArrowSettingDialogModel.h"
+#include "arrow/network/Line.h"
+#include "arrow/settings/NetworkColourDialogModel.h"
+#include "arrow/network/Node.h"
+#include "arrow/settings/RowFlagDialogModel.h"
 #include "model/MainProject.h"
 
 namespace tarnevo {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordArchive.h"
-#include "arrow/ArrowSetting.h"
-#include "arrow/RowFlagSetting.h"
+#include "arrow/settings/ArrowSetting.h"
+#include "arrow/settings/RowFlagSetting.h"
 
 namespace tarnevo {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "arrow/NetworkCheck.h"
-#include "arrow/WorkLines.h"
+#include "arrow/network/NetworkCheck.h"
+#include "arrow/network/WorkLines.h"
 
 namespace tarnevo::test {
 

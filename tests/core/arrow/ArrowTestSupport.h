@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "arrow/RelatLine.h"
+#include "arrow/network/RelatLine.h"
 #include "model/BaseProject.h"
 
 namespace tarnevo::test {

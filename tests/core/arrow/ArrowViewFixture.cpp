@@ -1,7 +1,7 @@
 #include "ArrowViewFixture.h"
 
-#include "arrow/JoinNode.h"
-#include "arrow/TextShow.h"
+#include "arrow/network/JoinNode.h"
+#include "arrow/settings/TextShow.h"
 
 namespace tarnevo::test {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "arrow/Node.h"
-#include "arrow/RelatLine.h"
-#include "arrow/WorkLine.h"
+#include "arrow/network/Node.h"
+#include "arrow/network/RelatLine.h"
+#include "arrow/network/WorkLine.h"
 #include "model/MainProject.h"
 #include "model/Work.h"
 

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "ArrowViewFixture.h"
-#include "arrow/ArrowHead.h"
-#include "arrow/ArrowMetrics.h"
-#include "arrow/ArrowSetting.h"
-#include "arrow/LineGeometry.h"
-#include "arrow/LogicLayout.h"
-#include "arrow/NodePainter.h"
-#include "arrow/RunObstacles.h"
-#include "arrow/VerticalRun.h"
+#include "arrow/logic/ArrowHead.h"
+#include "arrow/logic/ArrowMetrics.h"
+#include "arrow/settings/ArrowSetting.h"
+#include "arrow/logic/LineGeometry.h"
+#include "arrow/logic/LogicLayout.h"
+#include "arrow/logic/NodePainter.h"
+#include "arrow/logic/RunObstacles.h"
+#include "arrow/logic/VerticalRun.h"
 
 namespace tarnevo {
 namespace {

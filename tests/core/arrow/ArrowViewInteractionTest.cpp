@@ -5,9 +5,9 @@
 
 #include "../model/ModelTestSupport.h"
 #include "ArrowViewFixture.h"
-#include "arrow/ArrowView.h"
-#include "arrow/LogicDiagram.h"
-#include "arrow/WorkLines.h"
+#include "arrow/logic/ArrowView.h"
+#include "arrow/logic/LogicDiagram.h"
+#include "arrow/network/WorkLines.h"
 
 namespace tarnevo {
 namespace {

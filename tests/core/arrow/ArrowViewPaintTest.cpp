@@ -6,9 +6,9 @@
 
 #include "ArrowViewFixture.h"
 #include "RecordingCanvas.h"
-#include "arrow/ArrowPens.h"
-#include "arrow/ArrowView.h"
-#include "arrow/TextShow.h"
+#include "arrow/logic/ArrowPens.h"
+#include "arrow/logic/ArrowView.h"
+#include "arrow/settings/TextShow.h"
 #include "model/ChildProject.h"
 #include "table/FieldCatalogue.h"
 

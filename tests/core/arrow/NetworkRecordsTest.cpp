@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordArchive.h"
-#include "arrow/Node.h"
-#include "arrow/RelatLine.h"
-#include "arrow/WorkLine.h"
+#include "arrow/network/Node.h"
+#include "arrow/network/RelatLine.h"
+#include "arrow/network/WorkLine.h"
 
 namespace tarnevo {
 namespace {

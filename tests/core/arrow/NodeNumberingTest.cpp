@@ -5,8 +5,8 @@
 #include <random>
 
 #include "../model/ModelTestSupport.h"
-#include "arrow/Node.h"
-#include "arrow/NodeNumbering.h"
+#include "arrow/network/Node.h"
+#include "arrow/network/NodeNumbering.h"
 
 namespace tarnevo {
 namespace {

@@ -1,6 +1,6 @@
 #include "model/archive/PlanClasses.h"
 
-#include "arrow/ArrowClasses.h"
+#include "arrow/network/ArrowClasses.h"
 #include "gantt/GanttClasses.h"
 #include "model/ChildProject.h"
 #include "model/PosRelat.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "arrow/NetworkCheck.h"
+#include "arrow/network/NetworkCheck.h"
 #include "io/AtomicFile.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"

@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "../ModelTestSupport.h"
-#include "arrow/Node.h"
+#include "arrow/network/Node.h"
 #include "base/GbkText.h"
-#include "arrow/RelatLine.h"
-#include "arrow/RelatRec.h"
-#include "arrow/WorkLine.h"
+#include "arrow/network/RelatLine.h"
+#include "arrow/network/RelatRec.h"
+#include "arrow/network/WorkLine.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
 #include "model/archive/PlanClasses.h"
