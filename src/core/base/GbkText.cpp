@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 
-// One iconv conversion descriptor for the duration of one call; the core keeps no global state.
+// One iconv conversion descriptor, for one call or for one codec; the core keeps no global
+// state. The shift state is reset after every text, so a descriptor can be used again.
 class CIconv {
 public:
     CIconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -28,6 +29,7 @@ public:
     template <typename OnBad>
     size_t Convert(std::string_view in, std::string& out, OnBad onBad) {
         size_t replaced = 0;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         std::vector<char> buffer(in.size() * 4 + 16);
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
@@ -71,15 +73,8 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-}  // namespace
-
-CTextConversion GbkToUtf8(std::string_view gbk) {
+CTextConversion ConvertGbkToUtf8(std::string_view gbk, CIconv& conv) {
     CTextConversion result;
-    if (IsAscii(gbk)) {
-        result.text.assign(gbk);
-        return result;
-    }
-    CIconv conv("UTF-8", "GBK");
     if (!conv.Ok()) {
         result.text.assign(gbk);
         result.replaced = gbk.size();
@@ -92,13 +87,8 @@ CTextConversion GbkToUtf8(std::string_view gbk) {
     return result;
 }
 
-CTextConversion Utf8ToGbk(std::string_view utf8) {
+CTextConversion ConvertUtf8ToGbk(std::string_view utf8, CIconv& conv) {
     CTextConversion result;
-    if (IsAscii(utf8)) {
-        result.text.assign(utf8);
-        return result;
-    }
-    CIconv conv("GBK", "UTF-8");
     if (!conv.Ok()) {
         result.text.assign(utf8);
         result.replaced = utf8.size();
@@ -112,6 +102,47 @@ CTextConversion Utf8ToGbk(std::string_view utf8) {
     });
     result.replaced -= lostBefore;
     return result;
+}
+
+CTextConversion Unchanged(std::string_view text) {
+    CTextConversion result;
+    result.text.assign(text);
+    return result;
+}
+
+}  // namespace
+
+CTextConversion GbkToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk)) return Unchanged(gbk);
+    CIconv conv("UTF-8", "GBK");
+    return ConvertGbkToUtf8(gbk, conv);
+}
+
+CTextConversion Utf8ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8)) return Unchanged(utf8);
+    CIconv conv("GBK", "UTF-8");
+    return ConvertUtf8ToGbk(utf8, conv);
+}
+
+struct CGbkCodec::Converters {
+    std::unique_ptr<CIconv> toUtf8;
+    std::unique_ptr<CIconv> toGbk;
+};
+
+CGbkCodec::CGbkCodec() : converters_(std::make_unique<Converters>()) {}
+
+CGbkCodec::~CGbkCodec() = default;
+
+CTextConversion CGbkCodec::GbkToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk)) return Unchanged(gbk);
+    if (!converters_->toUtf8) converters_->toUtf8 = std::make_unique<CIconv>("UTF-8", "GBK");
+    return ConvertGbkToUtf8(gbk, *converters_->toUtf8);
+}
+
+CTextConversion CGbkCodec::Utf8ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8)) return Unchanged(utf8);
+    if (!converters_->toGbk) converters_->toGbk = std::make_unique<CIconv>("GBK", "UTF-8");
+    return ConvertUtf8ToGbk(utf8, *converters_->toGbk);
 }
 
 CTextConversion Utf16LeToUtf8(std::string_view bytes) {

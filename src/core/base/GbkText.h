@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,23 @@ struct CTextConversion {
 
 CTextConversion GbkToUtf8(std::string_view gbk);
 CTextConversion Utf8ToGbk(std::string_view utf8);
+
+// The same conversions for many texts in a row (a whole plan file): the converters are opened
+// once, on the first text that needs them, instead of once per text.
+class CGbkCodec {
+public:
+    CGbkCodec();
+    ~CGbkCodec();
+    CGbkCodec(const CGbkCodec&) = delete;
+    CGbkCodec& operator=(const CGbkCodec&) = delete;
+
+    CTextConversion GbkToUtf8(std::string_view gbk);
+    CTextConversion Utf8ToGbk(std::string_view utf8);
+
+private:
+    struct Converters;
+    std::unique_ptr<Converters> converters_;
+};
 
 // UTF-16LE bytes (the wide text form some writers produce) to UTF-8; unpaired surrogates
 // become U+FFFD and count as replaced.

@@ -90,7 +90,7 @@ void CArchive::Double(double& v) {
 
 void CArchive::Text(std::string& utf8) {
     if (IsStoring()) {
-        const CTextConversion gbk = Utf8ToGbk(utf8);
+        const CTextConversion gbk = codec_.Utf8ToGbk(utf8);
         if (!gbk.Exact()) {
             Fail("文字“" + utf8 + "”含有不能保存的字符，请修改后再保存。");
         }
@@ -131,7 +131,7 @@ void CArchive::Text(std::string& utf8) {
     }
     std::string raw(static_cast<size_t>(bytes), '\0');
     if (bytes > 0) reader_->Read(raw.data(), raw.size());
-    const CTextConversion text = wide ? Utf16LeToUtf8(raw) : GbkToUtf8(raw);
+    const CTextConversion text = wide ? Utf16LeToUtf8(raw) : codec_.GbkToUtf8(raw);
     if (!text.Exact()) ++replacedTexts_;
     utf8 = text.text;
 }

@@ -10,6 +10,7 @@
 
 #include "base/DateTime.h"
 #include "base/FontRecord.h"
+#include "base/GbkText.h"
 #include "base/Span.h"
 #include "model/archive/ArchiveError.h"
 #include "model/archive/ByteStream.h"
@@ -119,6 +120,7 @@ private:
     };
     std::vector<Entry> loaded_{Entry{}};  // index 0 is the null reference
     int depth_ = 0;
+    CGbkCodec codec_;  // one pair of converters for all the texts of a file
     size_t replacedTexts_ = 0;
     std::vector<std::unique_ptr<CObject>> discarded_;
 };
