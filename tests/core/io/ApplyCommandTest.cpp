@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 
+#include "CommandTestBase.h"
 #include "io/PlanCommands.h"
 #include "model/ChildProject.h"
 #include "model/archive/PlanFile.h"
@@ -24,36 +25,14 @@ const char* kPlan = R"({"format":"tarnevo-plan","version":1,
                  "relations":[{"pred":"1","succ":"2"}]}}],
     "relations":[{"pred":"A","succ":"B"},{"pred":"B","succ":"C"}]})";
 
-class ApplyCommandTest : public ::testing::Test {
+class ApplyCommandTest : public test::CommandTestBase {
 protected:
-    fs::path dir;
-    std::ostringstream out;
-    std::ostringstream err;
-    CPlanCommands commands{out, err, CDateTime::FromCivil(2026, 1, 5)};
-
     void SetUp() override {
-        dir =
-            fs::temp_directory_path() /
-            ("tarnevo-apply-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        CommandTestBase::SetUp();
         Write("plan.json", kPlan);
         ASSERT_EQ(commands.Import(Path("plan.json"), Path("plan.pln")), CPlanCommands::kSuccess)
             << err.str();
         out.str("");
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     // Runs `ops` on plan.pln into `result`; the exit code.
     int Apply(const std::string& ops, const std::string& result = "out.pln") {

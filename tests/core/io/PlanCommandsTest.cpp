@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CommandTestBase.h"
 #include "io/PlanCommands.h"
 #include "io/PlanCsvWriter.h"
 #include "model/archive/PlanFile.h"
@@ -13,33 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlanCommandsTest : public ::testing::Test {
-protected:
-    fs::path dir;
-    std::ostringstream out;
-    std::ostringstream err;
-    CPlanCommands commands{out, err, CDateTime::FromCivil(2026, 1, 5)};
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("tarnevo-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(Path(name), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-};
+using PlanCommandsTest = test::CommandTestBase;
 
 const char* kJson = R"({"format":"tarnevo-plan","version":1,
     "project":{"name":"办公楼","start":"2026-03-02","timeUnit":"day"},
