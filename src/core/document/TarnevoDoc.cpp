@@ -86,6 +86,7 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
     SetPath(path);
     ResetHistory(true);
     modified_ = false;
+    changedOutsideHistory_ = false;
     UpdateAllViews();
     return true;
 }
@@ -114,7 +115,10 @@ bool CTarnevoDoc::EditProjectInfo() {
     return true;
 }
 
-void CTarnevoDoc::SetModifiedFlag(bool modified) { modified_ = modified; }
+void CTarnevoDoc::SetModifiedFlag(bool modified) {
+    modified_ = modified;
+    changedOutsideHistory_ = modified;
+}
 
 void CTarnevoDoc::ResetHistory(bool saved) {
     try {
@@ -144,7 +148,8 @@ void CTarnevoDoc::ChangeCommitted(const std::string& name) {
         return;
     }
     // An action that ended where it began (a refusal after partial steps) leaves no step.
-    if (history_.Record(name, std::move(after))) modified_ = !history_.AtSaved();
+    if (history_.Record(name, std::move(after)))
+        modified_ = !history_.AtSaved() || changedOutsideHistory_;
 }
 
 bool CTarnevoDoc::Undo() {
@@ -171,7 +176,7 @@ void CTarnevoDoc::RestoreProject(const std::string& snapshot) {
         project->SetMainProject(project);
         project->barDocument.project = project;
     }
-    modified_ = !history_.AtSaved();
+    modified_ = !history_.AtSaved() || changedOutsideHistory_;
     UpdateAllViews();
 }
 

@@ -100,6 +100,9 @@ private:
     // False while the plan holds something its stored form cannot (a text without a GBK
     // form): the history cannot follow it and starts again at the next storable state.
     bool historyTracks_ = false;
+    // Something the history does not hold (the editing state) changed since the last save, so
+    // undoing back to the saved plan still leaves the document modified.
+    bool changedOutsideHistory_ = false;
     struct Observer {
         int id;
         std::function<void()> refresh;

@@ -201,6 +201,25 @@ TEST(UndoTest, StepsAreNamedAfterTheirActionAndANewEditDropsTheRedo) {
     EXPECT_FALSE(f.doc.Redo());
 }
 
+TEST(UndoTest, AChangeTheHistoryDoesNotHoldKeepsThePlanModified) {
+    UndoFixture f;
+    for (int i = 0; i < 2; ++i) {
+        auto work = f.Plan().CreateWork();
+        ASSERT_TRUE(f.Plan().InsertWork(work));
+    }
+    f.Save();
+    // The editing state is stored with the plan but is no undo step.
+    f.doc.editState = EEditState::Add;
+    f.doc.SetModifiedFlag(true);
+    ASSERT_TRUE(f.Plan().AddRelation("1", "2", 0, CSpan()));
+    ASSERT_TRUE(f.doc.Undo());
+    EXPECT_TRUE(f.doc.IsModified());
+    f.Save();
+    ASSERT_TRUE(f.doc.Redo());
+    ASSERT_TRUE(f.doc.Undo());
+    EXPECT_FALSE(f.doc.IsModified());
+}
+
 TEST(UndoTest, OldestStepsGoWhenTheMemoryBoundIsPassed) {
     CUndoHistory history(4096);
     history.Reset(std::string(1000, 'a'), true);
