@@ -33,8 +33,7 @@ bool CUndoHistory::Record(const std::string& name, std::string after) {
     step.name = name;
     step.prefix = prefix;
     step.suffix = suffix;
-    step.before = before.substr(prefix, before.size() - prefix - suffix);
-    step.after = after.substr(prefix, after.size() - prefix - suffix);
+    step.other = before.substr(prefix, before.size() - prefix - suffix);
     step.beforeState = state_;
     step.afterState = state_ = nextState_++;
     stepBytes_ += step.Bytes();
@@ -55,21 +54,25 @@ const std::string& CUndoHistory::RedoName() const {
     return CanRedo() ? steps_[position_].name : none;
 }
 
-void CUndoHistory::Splice(const Step& step, const std::string& middle) {
-    const size_t oldMiddle = current_.size() - step.prefix - step.suffix;
-    current_.replace(step.prefix, oldMiddle, middle);
+void CUndoHistory::Swap(Step& step) {
+    const size_t middle = current_.size() - step.prefix - step.suffix;
+    std::string current = current_.substr(step.prefix, middle);
+    current_.replace(step.prefix, middle, step.other);
+    stepBytes_ += current.size();
+    stepBytes_ -= step.other.size();
+    step.other = std::move(current);
 }
 
 const std::string& CUndoHistory::Undo() {
-    const Step& step = steps_[--position_];
-    Splice(step, step.before);
+    Step& step = steps_[--position_];
+    Swap(step);
     state_ = step.beforeState;
     return current_;
 }
 
 const std::string& CUndoHistory::Redo() {
-    const Step& step = steps_[position_++];
-    Splice(step, step.after);
+    Step& step = steps_[position_++];
+    Swap(step);
     state_ = step.afterState;
     return current_;
 }

@@ -9,7 +9,8 @@ namespace tarnevo {
 
 // The undo and redo steps of one document. A step keeps only the bytes that differ between
 // the plan's stored form before and after one user action (the span between their common
-// start and end), so a small edit of a large plan costs little memory. The history holds the
+// start and end), and of those only the side that is not the current form: undoing a step
+// swaps its bytes with the current form's, redoing swaps them back. The history holds the
 // current stored form whole; steps beyond the memory bound are dropped, the oldest first.
 class CUndoHistory {
 public:
@@ -46,13 +47,15 @@ private:
         std::string name;
         size_t prefix = 0;   // bytes both forms begin with
         size_t suffix = 0;   // bytes both forms end with
-        std::string before;  // what lies between them before the action
-        std::string after;   // and after it
+        // What lies between them in the form that is not current: before the action while
+        // the step is done, after it while it is undone.
+        std::string other;
         uint64_t beforeState = 0;
         uint64_t afterState = 0;
-        size_t Bytes() const { return name.size() + before.size() + after.size() + sizeof(Step); }
+        size_t Bytes() const { return name.size() + other.size() + sizeof(Step); }
     };
-    void Splice(const Step& step, const std::string& middle);
+    // Puts the step's other bytes in place of the current form's and keeps those instead.
+    void Swap(Step& step);
     void DropRedo();
     void Trim();
 
