@@ -170,6 +170,21 @@ TEST(NetworkRecords, StoredOrder) {
     EXPECT_EQ(test::Stored(*relation).substr(0, relationHead.size()), relationHead);
 }
 
+TEST(NetworkRecords, StoringKeepsPositionsPastTheStoredWord) {
+    // Every undo step stores the plan: a large plan's positions must survive it whole.
+    CNode node;
+    node.index = 40000;
+    CWorkLine line;
+    line.id = 70000;
+    test::Stored(node);
+    test::Stored(line);
+    EXPECT_EQ(node.index, 40000);
+    EXPECT_EQ(line.id, 70000);
+    CNode back;
+    test::LoadWith(test::Stored(node), [&](CArchive& ar) { back.Serialize(ar); });
+    EXPECT_EQ(back.index, static_cast<int16_t>(40000));  // the file keeps the low word
+}
+
 TEST(NetworkRecords, UnknownVersionsAreRefused) {
     CNode node;
     const std::string workBytes = test::Stored(*ChangedWorkLine());
