@@ -287,10 +287,11 @@ private:
     double commits_ = 0, recalculations_ = 0, diagrams_ = 0, views_ = 0;
 };
 
-// Runs `edit` measured and `restore` unmeasured after it on the generated plan of the
-// benchmark's size; both get the iteration number.
+// Runs `prepare` unmeasured, `edit` measured and `restore` unmeasured after it on the generated
+// plan of the benchmark's size; all get the iteration number.
 void MeasureEdit(benchmark::State& state, const std::function<void(CMainProject&, int)>& edit,
-                 const std::function<void(EditedDocument&, int)>& restore) {
+                 const std::function<void(EditedDocument&, int)>& restore,
+                 const std::function<void(CMainProject&, int)>& prepare = nullptr) {
     EditedDocument document(static_cast<int>(state.range(0)));
     if (!document.Error().empty()) {
         state.SkipWithError(document.Error().c_str());
@@ -301,6 +302,11 @@ void MeasureEdit(benchmark::State& state, const std::function<void(CMainProject&
     CpuStopwatch watch;
     int k = 0;
     for (auto _ : state) {
+        if (prepare) {
+            state.PauseTiming();
+            prepare(plan, k);
+            state.ResumeTiming();
+        }
         tally.Before();
         watch.Start();
         edit(plan, k);
@@ -326,29 +332,9 @@ void BM_AddRelation(benchmark::State& state) {
 
 // The relation AddRelation makes, deleted again; it is added unmeasured before.
 void BM_DeleteRelation(benchmark::State& state) {
-    EditedDocument document(static_cast<int>(state.range(0)));
-    if (!document.Error().empty()) {
-        state.SkipWithError(document.Error().c_str());
-        return;
-    }
-    CMainProject& plan = document.Plan();
-    PipelineTally tally(document);
-    CpuStopwatch watch;
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        AddNewRelation(plan, MiddleWork(plan, k));
-        state.ResumeTiming();
-        tally.Before();
-        watch.Start();
-        DeleteNewRelation(plan, MiddleWork(plan, k));
-        watch.Stop();
-        tally.After();
-        ++k;
-    }
-    if (!tally.EveryEditCommitted(state)) state.SkipWithError("an edit did not commit");
-    tally.Report(state);
-    ReportAgainstBare(state, plan, watch.Total());
+    MeasureEdit(
+        state, [](CMainProject& plan, int k) { DeleteNewRelation(plan, MiddleWork(plan, k)); },
+        nullptr, [](CMainProject& plan, int k) { AddNewRelation(plan, MiddleWork(plan, k)); });
 }
 
 // One day longer on the first pass over the 100 works, one day shorter on the next.

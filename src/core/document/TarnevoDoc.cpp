@@ -72,8 +72,8 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
     } else {
         loadedFromFile = 1;
         editState = read.editState;
+        // The reader has built the derived lists already.
         AdoptProject(std::move(read.project));
-        project_->RefreshDerived();
         // Told once, before any other note: the drawing the planner sees is not the stored one.
         if (read.networkRebuilt)
             ui_.Message(kNetworkRebuiltMessage, EMessageButtons::Ok, EMessageIcon::Warning);

@@ -196,13 +196,16 @@ void CBaseProject::CommitChange() {
         road.Reset();
         return;
     }
-    const bool views = road.views;
-    const std::string name = road.name;
     RunPendingCalculation();
+    const CChangeRoad done = std::move(road);
+    road.Reset();
+    // Whatever the derived lists touch joins this commit instead of starting another.
+    road.depth = 1;
+    RefreshAfterCommit(done);
     road.Reset();
     if (document) {
-        document->ChangeCommitted(name);
-        if (views) document->UpdateAllViews();
+        document->ChangeCommitted(done.name);
+        if (done.views) document->UpdateAllViews();
     }
 }
 

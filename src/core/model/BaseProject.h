@@ -125,11 +125,15 @@ public:
     CBaseProject& RoadRoot();
     CChangeRoad road;  // only the root's is used
     // The pipeline of the outermost transaction (see CChangeTransaction).
-    virtual void CommitChange();
+    void CommitChange();
     // Sorts the networks the open transaction changed and calculates, when it asked for that.
     void RunPendingCalculation();
 
 protected:
+    // The commit's step after the calculation: the derived lists of the whole plan, which a
+    // network of its own does not keep.
+    virtual void RefreshAfterCommit(const CChangeRoad& done) { (void)done; }
+
     // --- Arrow network (filled by the arrow-network subsystem; nothing to do without it) ---
     // After loading: lines and nodes refer to this network and register with their nodes.
     void ResolveLinesAndNodes();

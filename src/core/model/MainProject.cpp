@@ -29,23 +29,9 @@ void CMainProject::RefreshDerived(const std::vector<std::function<void()>>& plac
     RebuildBarRows();
 }
 
-void CMainProject::CommitChange() {
-    if (!road.changed) {
-        road.Reset();
-        return;
-    }
+void CMainProject::RefreshAfterCommit(const CChangeRoad& done) {
     ++counts.commits;
-    RunPendingCalculation();
-    const CChangeRoad done = road;
-    road.Reset();
-    // Whatever the pipeline itself touches joins this commit instead of starting another.
-    road.depth = 1;
     if (done.derived) RefreshDerived(done.placeRows);
-    road.Reset();
-    if (document) {
-        document->ChangeCommitted(done.name);
-        if (done.views) document->UpdateAllViews();
-    }
 }
 
 void CMainProject::MergeSingleStartEnd() {

@@ -59,7 +59,6 @@ public:
     // the node dates and x are known, before the nodes are numbered.
     void RefreshDerived(const std::vector<std::function<void()>>& placeRows = {});
 
-    void CommitChange() override;
     CPipelineCounts counts;  // not stored
 
     // --- the diagrams' look (MainProjectSettings.cpp) ---
@@ -70,6 +69,9 @@ public:
     void ChangePlanSetting(const std::function<void(CPlanSetting&)>& edit);
     // True only while the views refresh after 休息日 of the diagram settings changed.
     bool restDaysChanged = false;
+
+protected:
+    void RefreshAfterCommit(const CChangeRoad& done) override;
 
 private:
     // Single start and end node when the diagram settings ask for it (arrow network).
