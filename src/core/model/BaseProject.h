@@ -20,6 +20,7 @@
 #include "arrow/network/Node.h"
 #include "arrow/rows/RowPlacement.h"
 #include "arrow/network/ZoneCollector.h"
+#include "arrow/network/ZoneApply.h"
 #include "table/Code.h"
 
 namespace tarnevo {
@@ -49,6 +50,9 @@ public:
     int32_t reservedInt = 0;
     int32_t nextCode = 1;  // not stored: 1 again after loading
     int32_t levelCount = 0;  // logical levels, written by the time calculation; not stored
+    // How zone rebuilds of this network replace the old zone; read from the main network.
+    // Not stored. The fresh way is the reference the kept-standing way is checked against.
+    EZoneApply zoneApply = EZoneApply::KeepStanding;
 
     CBaseProject();
     virtual ~CBaseProject();

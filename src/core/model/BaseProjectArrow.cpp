@@ -133,7 +133,8 @@ void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int3
 
 void CBaseProject::RebuildDummyLines() {
     if (zoneBatches_ > 0 || pendingZone_.Empty()) return;
-    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting);
+    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting,
+                              RoadRoot().zoneApply);
     pendingZone_.Clear();
     CNetworkRenumbering::PurgeAndRenumber(*this);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <functional>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "arrow/rows/RelayoutCommand.h"
 #include "arrow/network/RelatLine.h"
 #include "arrow/rows/RowIndex.h"
+#include "arrow/rows/RowItems.h"
 #include "arrow/rows/RowLayout.h"
 #include "arrow/rows/RowScan.h"
 #include "arrow/rows/RowSeam.h"
@@ -21,6 +23,7 @@
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"
+#include "RandomPlans.h"
 #include "TestDocument.h"
 
 namespace tarnevo {
@@ -28,68 +31,8 @@ namespace {
 
 constexpr int32_t kRh = 50;
 
-struct PlanWork {
-    std::string code;
-    int days = 1;
-};
-struct PlanRelation {
-    std::string from;
-    std::string to;
-    int32_t type = 0;
-    int lag = 0;
-};
-
-// A plan of works with durations and relations, built through the bulk path.
-std::unique_ptr<CMainProject> MakePlan(const std::vector<PlanWork>& works,
-                                       const std::vector<PlanRelation>& relations) {
-    auto plan = std::make_unique<CMainProject>();
-    plan->SetMainProject(plan.get());
-    plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
-    CBulkWorks bulk;
-    for (const PlanWork& w : works) {
-        auto work = plan->CreateWork();
-        work->code = w.code;
-        work->timeInfo.plannedDuration = CSpan(w.days);
-        work->timeInfo.remainingDuration = work->timeInfo.plannedDuration;
-        bulk.works.push_back(std::move(work));
-    }
-    for (const PlanRelation& r : relations) {
-        CBulkWorks::Relation relation;
-        relation.predecessor = r.from;
-        relation.successor = r.to;
-        relation.type = r.type;
-        relation.lag = CSpan(r.lag);
-        bulk.relations.push_back(relation);
-    }
-    EXPECT_TRUE(plan->InsertInBulk(bulk));
-    plan->RefreshDerived();
-    return plan;
-}
-
-// A random plan: each work has up to three predecessors among the 30 before it; a third of
-// the relations typed, lags from -2 to 3 days, one work in eight a milestone.
-std::unique_ptr<CMainProject> RandomPlan(int count, unsigned seed) {
-    std::mt19937 rng(seed);
-    const auto pick = [&rng](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(rng);
-    };
-    std::vector<PlanWork> works;
-    std::vector<PlanRelation> relations;
-    for (int i = 1; i <= count; ++i) {
-        works.push_back({std::to_string(i), pick(0, 7) == 0 ? 0 : pick(1, 8)});
-        if (i == 1) continue;
-        std::vector<int> chosen;
-        for (int k = pick(0, 3); k > 0; --k) {
-            const int p = pick(std::max(1, i - 30), i - 1);
-            if (std::find(chosen.begin(), chosen.end(), p) != chosen.end()) continue;
-            chosen.push_back(p);
-            const bool typed = pick(0, 2) == 0;
-            relations.push_back({std::to_string(p), std::to_string(i), typed ? pick(0, 3) : 0,
-                                 typed ? pick(-2, 3) : 0});
-        }
-    }
-    return MakePlan(works, relations);
-}
+using test::MakePlan;
+using test::RandomPlan;
 
 const CWorkLine& LineOf(const CBaseProject& net, const std::string& code) {
     for (const auto& line : net.lines)
@@ -447,6 +390,35 @@ TEST(RowPlacementTest, RelationLinesPlacedFromTheIndexAsFromTheScan) {
     }
 }
 
+// The runs of the work lines by code: row, left and right x.
+std::map<std::string, std::array<int32_t, 3>> WorkRuns(const CBaseProject& plan) {
+    std::map<std::string, std::array<int32_t, 3>> runs;
+    for (const auto& line : plan.lines)
+        if (const CWorkLine* work = line->AsWorkLine(); work && CRowItems::HasRun(*work))
+            runs[work->workCode] = {work->y, CRowItems::RunLow(*work), CRowItems::RunHigh(*work)};
+    return runs;
+}
+
+// Work runs lying over each other on one row where neither run's x changed since `before`:
+// the rows put them there. A run that the new dates stretched may cross another, as rows are
+// kept and not chosen again.
+int PlacedOverEachOther(const CBaseProject& plan,
+                        const std::map<std::string, std::array<int32_t, 3>>& before) {
+    const auto now = WorkRuns(plan);
+    const auto same = [&before](const auto& run) {
+        auto found = before.find(run.first);
+        return found != before.end() && found->second[1] == run.second[1] &&
+               found->second[2] == run.second[2];
+    };
+    int count = 0;
+    for (auto a = now.begin(); a != now.end(); ++a)
+        for (auto b = std::next(a); b != now.end(); ++b)
+            count += a->second[0] == b->second[0] &&
+                     std::max(a->second[1], b->second[1]) < std::min(a->second[2], b->second[2]) &&
+                     same(*a) && same(*b);
+    return count;
+}
+
 // Adding and deleting relations on a laid-out plan never puts a node on another one, nor a work
 // on another work, and leaves nothing without a row.
 TEST(RowPlacementTest, EditsStackNoNodesAndPlaceEverything) {
@@ -463,14 +435,17 @@ TEST(RowPlacementTest, EditsStackNoNodesAndPlaceEverything) {
         const int from = pick(1, 360);
         const std::string a = std::to_string(from);
         const std::string b = std::to_string(from + pick(1, 40));
-        const auto faults = [&plan] {
+        const auto faults = [&plan](const auto& before) {
             const CLayoutCheck::Counts counts = CLayoutCheck::Check(*plan);
-            return std::array{counts.stackedNodes, counts.overlappingWorks, counts.unplaced};
+            return std::array{counts.stackedNodes, PlacedOverEachOther(*plan, before),
+                              counts.unplaced};
         };
+        auto before = WorkRuns(*plan);
         if (!plan->AddRelation(a, b, RelationType::FS, CSpan())) continue;
-        EXPECT_EQ(faults(), (std::array{0, 0, 0})) << "add " << step;
+        EXPECT_EQ(faults(before), (std::array{0, 0, 0})) << "add " << step;
+        before = WorkRuns(*plan);
         plan->DeleteRelation(a, b, true);
-        EXPECT_EQ(faults(), (std::array{0, 0, 0})) << "delete " << step;
+        EXPECT_EQ(faults(before), (std::array{0, 0, 0})) << "delete " << step;
     }
 }
 

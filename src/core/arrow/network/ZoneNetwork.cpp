@@ -34,9 +34,16 @@ int32_t ChooseRow(std::vector<int32_t> inRows, std::vector<int32_t> outRows) {
 // one spot draw a link that does not exist.
 class CNodeSpots {
 public:
-    explicit CNodeSpots(const CBaseProject& network) {
-        for (const auto& node : network.nodes)
-            if (node->placed && !node->deleted) Take(node->x, node->row);
+    // Every placed node's spot but those of `moving`, by index: they are about to be placed.
+    // The others take their new time first: the change may have moved them, and the display
+    // refresh that would move them comes later.
+    CNodeSpots(const CBaseProject& network, const CDiagramScale& scale, const CPositionSet& moving) {
+        for (const auto& node : network.nodes) {
+            if (!node->placed || node->deleted || moving.Contains(node->index)) continue;
+            CNodeTimes::ComputeNodeTime(*node);
+            node->x = scale.DateToX(node->date);
+            Take(node->x, node->row);
+        }
     }
     bool Taken(int32_t x, int32_t row) const { return spots_.count(Key(x, row)) != 0; }
     void Take(int32_t x, int32_t row) { spots_.insert(Key(x, row)); }
@@ -64,6 +71,14 @@ private:
     std::unordered_set<uint64_t> spots_;
 };
 
+// The rows of the positioned work lines ending and starting at a node.
+void WorkLineRows(const CNode& node, std::vector<int32_t>& inRows, std::vector<int32_t>& outRows) {
+    for (const CLine* line : node.inLines)
+        if (AsWorkLine(line) && line->positioned) inRows.push_back(line->row);
+    for (const CLine* line : node.outLines)
+        if (AsWorkLine(line) && line->positioned) outRows.push_back(line->row);
+}
+
 // Takes a relation line off both its nodes and marks it for purging.
 void DetachRelationLine(CLine& line) {
     line.removed = true;
@@ -77,12 +92,12 @@ CZoneNetwork::CZoneNetwork(const std::vector<CWork*>& ending, const std::vector<
     : ending_(ending), starting_(starting) {}
 
 void CZoneNetwork::RebuildZone(CBaseProject& network, const std::vector<CWork*>& ending,
-                               const std::vector<CWork*>& starting) {
+                               const std::vector<CWork*>& starting, EZoneApply apply) {
     if (ending.empty() && starting.empty()) return;
     CZoneNetwork zone(ending, starting);
     zone.BuildZoneNetwork();
     zone.SimplifyNetwork();
-    zone.ApplyZoneNetwork(network);
+    zone.ApplyZoneNetwork(network, apply);
 }
 
 CNode& CZoneNetwork::NewNode() {
@@ -179,74 +194,186 @@ void CZoneNetwork::SimplifyNetwork() {
     CNetworkSimplifier(nodes).SimplifyNetwork();
 }
 
-void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network) {
+CNode* CZoneNetwork::StandingNode(const CNode& temporary, const CPositionSet& zone) const {
+    CNode* old = nullptr;
+    size_t ends = 0;
+    const auto meet = [&old, &ends](CNode* node) {
+        if (!node || (old && node != old)) return false;
+        old = node;
+        ++ends;
+        return true;
+    };
+    for (const CLine* line : temporary.inLines) {
+        if (!AsWorkLine(line)) continue;
+        const CWorkLine* real = LineOf(*lineWork_[static_cast<size_t>(line->id)]);
+        if (!real || !meet(real->toNode)) return nullptr;
+    }
+    for (const CLine* line : temporary.outLines) {
+        if (!AsWorkLine(line)) continue;
+        const CWorkLine* real = LineOf(*lineWork_[static_cast<size_t>(line->id)]);
+        if (!real || !meet(real->fromNode)) return nullptr;
+    }
+    if (!old || !zone.Contains(old->index)) return nullptr;
+    // Every end met is at the old node; it stands again when it holds no other work's end.
+    const auto workLines = [](const std::vector<CLine*>& lines) {
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
+                                                 [](const CLine* l) { return AsWorkLine(l); }));
+    };
+    return workLines(old->inLines) + workLines(old->outLines) == ends ? old : nullptr;
+}
+
+CRelatLine* CZoneNetwork::StandingLine(CNode& tail, const CNode& head, const CRelatLine& source,
+                                       CPositionSet& taken) {
+    for (CLine* line : tail.outLines) {
+        CRelatLine* old = AsRelatLine(line);
+        if (!old || old->removed || old->toNode != &head || old->type != source.type ||
+            !(old->lag == source.lag) || taken.Contains(old->id))
+            continue;
+        taken.Insert(old->id);
+        return old;
+    }
+    return nullptr;
+}
+
+void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network, EZoneApply apply) {
     const CDiagramScale scale = CDiagramScale::Of(network);
     CNodeTimes::BindWorks(network);
 
-    // The old zone goes: its nodes and every relation line at them.
+    // The old zone: the nodes where its works end and start.
     CPositionSet zone;
-    CFormerRows formerRows;
-    const auto detach = [&zone, &formerRows](CNode* node) {
-        if (!node || !zone.Insert(node->index)) return;
-        node->deleted = true;
-        for (size_t i = node->outLines.size(); i-- > 0;) {
-            if (i >= node->outLines.size()) continue;
-            if (CRelatLine* line = AsRelatLine(node->outLines[i])) {
-                formerRows.Remember(*line);
-                DetachRelationLine(*line);
-            }
-        }
-        for (size_t i = node->inLines.size(); i-- > 0;) {
-            if (i >= node->inLines.size()) continue;
-            if (CRelatLine* line = AsRelatLine(node->inLines[i])) {
-                formerRows.Remember(*line);
-                DetachRelationLine(*line);
-            }
-        }
-    };
+    std::vector<CNode*> oldNodes;
     for (CWork* work : ending_)
-        if (CWorkLine* line = LineOf(*work)) detach(line->toNode);
+        if (CWorkLine* line = LineOf(*work))
+            if (line->toNode && zone.Insert(line->toNode->index)) oldNodes.push_back(line->toNode);
     for (CWork* work : starting_)
-        if (CWorkLine* line = LineOf(*work)) detach(line->fromNode);
+        if (CWorkLine* line = LineOf(*work))
+            if (line->fromNode && zone.Insert(line->fromNode->index))
+                oldNodes.push_back(line->fromNode);
 
-    CNodeSpots spots(network);
+    // A rebuilt node that joins the same work ends as an old one is that node again, and a
+    // rebuilt relation line between two such nodes the old line of the same type and lag:
+    // they keep their places in the lists and their rows, so an edit moves only what it
+    // changed and the network does not shift under the planner's eyes.
     std::vector<CNode*> real(nodes_.size(), nullptr);  // by temporary node index
+    CPositionSet standing;                             // old nodes by index
+    if (apply == EZoneApply::KeepStanding) {
+        for (auto& temporary : nodes_) {
+            if (temporary->deleted || temporary->inner == 0) continue;
+            CNode* old = StandingNode(*temporary, zone);
+            if (old && standing.Insert(old->index)) real[static_cast<size_t>(temporary->index)] = old;
+        }
+    }
+    std::vector<CRelatLine*> kept(lines_.size(), nullptr);  // by temporary line id
+    CPositionSet keptLines;                                 // old lines by id
+    for (auto& temporary : lines_) {
+        CRelatLine* source = AsRelatLine(temporary.get());
+        if (!source || source->removed || !source->fromNode || !source->toNode) continue;
+        CNode* tail = real[static_cast<size_t>(source->fromNode->index)];
+        CNode* head = real[static_cast<size_t>(source->toNode->index)];
+        if (tail && head)
+            kept[static_cast<size_t>(source->id)] = StandingLine(*tail, *head, *source, keptLines);
+    }
+
+    // What does not stand again goes: the other old nodes and every other relation line at
+    // an old node.
+    CFormerRows formerRows;
+    for (CNode* node : oldNodes) {
+        if (!standing.Contains(node->index)) node->deleted = true;
+        for (auto* lines : {&node->outLines, &node->inLines}) {
+            for (size_t i = lines->size(); i-- > 0;) {
+                if (i >= lines->size()) continue;
+                CRelatLine* line = AsRelatLine((*lines)[i]);
+                if (!line || keptLines.Contains(line->id)) continue;
+                formerRows.Remember(*line);
+                DetachRelationLine(*line);
+            }
+        }
+    }
+
+    // Standing nodes take their new time and keep their rows unless another node stands
+    // there now; then they take a row as a new node would. Lines at a node that moved are
+    // placed again below.
+    CPositionSet standingNodes;  // by index, for the spots
+    std::vector<std::pair<CNode*, int32_t>> standingX;  // and the x they had
+    for (CNode* node : oldNodes) {
+        if (!standing.Contains(node->index) || !node->placed) continue;
+        standingNodes.Insert(node->index);
+        standingX.emplace_back(node, node->x);
+        CNodeTimes::ComputeNodeTime(*node);
+        node->x = scale.DateToX(node->date);
+    }
+    std::unique_ptr<CNodeSpots> spots;
+    const auto spotsOf = [&]() -> CNodeSpots& {
+        if (!spots) spots = std::make_unique<CNodeSpots>(network, scale, standingNodes);
+        return *spots;
+    };
+    CPositionSet moved;  // standing nodes at another x or row, by index
+    std::vector<int32_t> inRows;
+    std::vector<int32_t> outRows;
+    for (auto [node, before] : standingX) {
+        if (node->x != before) moved.Insert(node->index);
+        if (!spotsOf().Taken(node->x, node->row)) {
+            spots->Take(node->x, node->row);
+            continue;
+        }
+        inRows.clear();
+        outRows.clear();
+        WorkLineRows(*node, inRows, outRows);
+        const int32_t row = spots->FreeRow(node->x, ChooseRow(inRows, outRows), inRows, outRows);
+        spots->Take(node->x, row);
+        node->SetRow(row, scale.layerDistance);
+        moved.Insert(node->index);
+    }
+
     for (auto& temporary : nodes_) {
         if (temporary->deleted || temporary->inner == 0) continue;
+        if (real[static_cast<size_t>(temporary->index)]) continue;
         auto node = std::make_unique<CNode>();
         node->network = &network;
         node->index = static_cast<int32_t>(network.nodes.size());
         CNode& w = *node;
         network.nodes.push_back(std::move(node));
-        std::vector<int32_t> outRows;
-        std::vector<int32_t> inRows;
         for (CLine* line : temporary->outLines) {
             if (!AsWorkLine(line)) continue;
-            CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]);
-            if (!workLine) continue;
-            w.AddOutLine(*workLine);
-            if (workLine->positioned) outRows.push_back(workLine->row);
+            if (CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]))
+                w.AddOutLine(*workLine);
         }
         for (CLine* line : temporary->inLines) {
             if (!AsWorkLine(line)) continue;
-            CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]);
-            if (!workLine) continue;
-            w.AddInLine(*workLine);
-            if (workLine->positioned) inRows.push_back(workLine->row);
+            if (CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]))
+                w.AddInLine(*workLine);
         }
+        inRows.clear();
+        outRows.clear();
+        WorkLineRows(w, inRows, outRows);
         CNodeTimes::ComputeNodeTime(w);
         w.x = scale.DateToX(w.date);
-        const int32_t row = spots.FreeRow(w.x, ChooseRow(inRows, outRows), inRows, outRows);
-        spots.Take(w.x, row);
+        const int32_t row = spotsOf().FreeRow(w.x, ChooseRow(inRows, outRows), inRows, outRows);
+        spots->Take(w.x, row);
         w.SetRow(row, scale.layerDistance);
         w.placed = 1;
         real[static_cast<size_t>(temporary->index)] = &w;
     }
 
+    // A kept line at a node that moved runs elsewhere now: it is placed again, back on its
+    // row while that is free. It leaves the area before any placement reads it.
+    std::vector<std::pair<CRelatLine*, int32_t>> replaced;
+    for (CRelatLine* line : kept) {
+        if (!line || !(moved.Contains(line->fromNode->index) || moved.Contains(line->toNode->index)))
+            continue;
+        replaced.emplace_back(line, line->y == -1 ? -1 : line->row);
+        line->positioned = 0;
+    }
+
     CRowSeam rows(network);
+    for (auto& [line, row] : replaced) rows.PlaceNewRelationLine(*line, row);
     for (auto& temporary : lines_) {
         CRelatLine* source = AsRelatLine(temporary.get());
         if (!source || source->removed) continue;
+        if (CRelatLine* old = kept[static_cast<size_t>(source->id)]) {
+            old->records = std::move(source->records);
+            continue;
+        }
         CNode* tail = source->fromNode ? real[static_cast<size_t>(source->fromNode->index)] : nullptr;
         CNode* head = source->toNode ? real[static_cast<size_t>(source->toNode->index)] : nullptr;
         if (!tail || !head) continue;

@@ -5,10 +5,13 @@
 
 #include "arrow/network/Line.h"
 #include "arrow/network/Node.h"
+#include "arrow/network/ZoneApply.h"
 
 namespace tarnevo {
 
 class CBaseProject;
+class CPositionSet;
+class CRelatLine;
 class CWork;
 
 // The temporary network of one zone rebuild: every collected work gets its own line and two
@@ -23,11 +26,12 @@ public:
     // applies. Nothing happens when both lists are empty. Marks the old zone for purging;
     // the caller purges and renumbers.
     static void RebuildZone(CBaseProject& network, const std::vector<CWork*>& ending,
-                            const std::vector<CWork*>& starting);
+                            const std::vector<CWork*>& starting,
+                            EZoneApply apply = EZoneApply::KeepStanding);
 
     void BuildZoneNetwork();
     void SimplifyNetwork();
-    void ApplyZoneNetwork(CBaseProject& network);
+    void ApplyZoneNetwork(CBaseProject& network, EZoneApply apply = EZoneApply::KeepStanding);
 
     const std::vector<std::unique_ptr<CNode>>& Nodes() const { return nodes_; }
     const std::vector<std::unique_ptr<CLine>>& Lines() const { return lines_; }
@@ -36,6 +40,13 @@ private:
     void AddRelationLine(CNode& from, CNode& to, int32_t type, const class CSpan& lag,
                          CWork& predecessor, const CWork& successor);
     CNode& NewNode();
+    // The old node of the zone that holds exactly the work ends of a rebuilt node; null when
+    // none does.
+    CNode* StandingNode(const CNode& temporary, const CPositionSet& zone) const;
+    // An old relation line from `tail` to `head` with the type and lag of `source` that no
+    // rebuilt line has taken yet; it is taken.
+    static CRelatLine* StandingLine(CNode& tail, const CNode& head, const CRelatLine& source,
+                                    CPositionSet& taken);
 
     const std::vector<CWork*>& ending_;
     const std::vector<CWork*>& starting_;
