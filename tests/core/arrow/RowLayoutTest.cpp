@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <array>
 #include <map>
 #include <functional>
@@ -292,6 +294,39 @@ TEST(RelayoutTest, TheCommandAsksFirstAndCancelChangesNothing) {
 TEST(RelayoutTest, NoLayoutFaultOnALargePlan) {
     auto plan = RandomPlan(2000, 99);
     CRowSeam(*plan).Relayout();
+    EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(*plan)), "");
+}
+
+// A chain of works is walked without a call per work: on a thread with a small stack it lays
+// out as on any other.
+TEST(RelayoutTest, LongChainOnASmallStack) {
+    std::vector<test::PlanWork> works;
+    std::vector<test::PlanRelation> relations;
+    for (int i = 1; i <= 4000; ++i) {
+        works.push_back({std::to_string(i), 1});
+        if (i > 1) relations.push_back({std::to_string(i - 1), std::to_string(i)});
+    }
+    auto plan = MakePlan(works, relations);
+    ASSERT_TRUE(plan);
+    struct Job {
+        CMainProject* plan;
+    } job{plan.get()};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 256 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(
+                  &thread, &attributes,
+                  [](void* arg) -> void* {
+                      CRowSeam(*static_cast<Job*>(arg)->plan).Relayout();
+                      return nullptr;
+                  },
+                  &job),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    for (const auto& line : plan->lines)
+        if (const CWorkLine* work = line->AsWorkLine()) ASSERT_EQ(work->row, 1) << work->workCode;
     EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(*plan)), "");
 }
 

@@ -139,6 +139,36 @@ void CRelayout::FitVia(CLine* via, const CNode& p, int32_t y) {
 }
 
 void CRelayout::PlaceFrom(CLine& line, CLine* via) {
+    std::vector<CWalk> walks;
+    Enter(line, via, walks);
+    while (!walks.empty()) {
+        CWalk& walk = walks.back();
+        if (walk.fitPending) {
+            walk.fitPending = false;
+            CNode* p = walk.line->fromNode;
+            if (!p->placed) SetY(*p, area_.FreeRowBelow(p->x));
+            FitVia(walk.via, *p, p->y);
+        }
+        if (walk.resort) SortOut(*walk.q);
+        const std::vector<CLine*>& order = Out(*walk.q);
+        auto next = std::find_if(order.begin(), order.end(), [&walk](const CLine* l) {
+            return std::find(walk.done.begin(), walk.done.end(), l) == walk.done.end();
+        });
+        if (next == order.end()) {
+            onWalk_[walk.q] = false;
+            walks.pop_back();
+            continue;
+        }
+        CLine& out = **next;
+        walk.done.push_back(&out);
+        walk.fitPending = walk.done.size() == 1 && walk.resort;
+        CLine* from = walk.line;
+        // May push a walk of its own, which ends before this one goes on.
+        Enter(out, from, walks);
+    }
+}
+
+void CRelayout::Enter(CLine& line, CLine* via, std::vector<CWalk>& walks) {
     CNode* p = line.fromNode;
     CNode* q = line.toNode;
     if (!p || !q || line.removed) return;
@@ -150,24 +180,7 @@ void CRelayout::PlaceFrom(CLine& line, CLine* via) {
 
     const auto walkOn = [&](bool resort) {
         onWalk_[q] = true;
-        std::vector<const CLine*> done;
-        for (;;) {
-            if (resort) SortOut(*q);
-            const std::vector<CLine*>& order = Out(*q);
-            auto next = std::find_if(order.begin(), order.end(), [&done](const CLine* l) {
-                return std::find(done.begin(), done.end(), l) == done.end();
-            });
-            if (next == order.end()) break;
-            CLine& out = **next;
-            done.push_back(&out);
-            PlaceFrom(out, &line);
-            // Read as: `via` is fitted as soon as the first call has placed p.
-            if (done.size() == 1 && resort) {
-                if (!p->placed) SetY(*p, area_.FreeRowBelow(p->x));
-                FitVia(via, *p, p->y);
-            }
-        }
-        onWalk_[q] = false;
+        walks.push_back(CWalk{&line, via, q, resort, false, {}});
     };
 
     if (!p->placed && !q->placed) {

@@ -29,7 +29,21 @@ public:
     bool Before(const CLine& a, const CLine& b) const;
 
 private:
+    // A node whose out-lines the walk goes through, the line that reached it and the lines
+    // walked so far. The walk keeps them on its own stack: one long chain of works would take
+    // a call per work, deeper than the call stack goes.
+    struct CWalk {
+        CLine* line;  // into `q`
+        CLine* via;   // into the tail of `line`
+        CNode* q;
+        bool resort;
+        bool fitPending = false;  // `via` is fitted once the first out-line has been walked
+        std::vector<const CLine*> done;
+    };
+
     void PlaceFrom(CLine& line, CLine* via);
+    // Places `line` as far as it can without walking on; pushes the walk on from its head.
+    void Enter(CLine& line, CLine* via, std::vector<CWalk>& walks);
     void SortOut(const CNode& node);
     std::vector<CLine*>& Out(const CNode& node);
     // `via` (the line into `p`) gets a row at `y` or, when that run is taken, the free row below

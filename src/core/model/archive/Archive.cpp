@@ -195,36 +195,47 @@ void CArchive::Version(int32_t& v, std::initializer_list<int32_t> accepted, cons
     Fail(std::string("记录“") + record + "”的版本" + IntToText(v) + "不受支持。");
 }
 
+uint32_t CArchive::StoredClass(const char* name) {
+    for (const auto& [known, index] : classesByName_)
+        if (known == name) return index;
+    auto cls = storedClasses_.find(name);
+    if (cls == storedClasses_.end()) return 0;
+    // The same name at another address (another translation unit's copy).
+    classesByName_.emplace_back(name, cls->second);
+    return cls->second;
+}
+
 void CArchive::WriteObject(const CObject* object) {
     if (!object) {
         writer_->U16(kNullTag);
         return;
     }
-    auto seen = storedObjects_.find(object);
-    if (seen != storedObjects_.end()) {
-        if (seen->second < kBigTag) {
-            writer_->U16(static_cast<uint16_t>(seen->second));
+    if (const uint32_t seen = storedObjects_.Find(object)) {
+        if (seen < kBigTag) {
+            writer_->U16(static_cast<uint16_t>(seen));
         } else {
             writer_->U16(kBigTag);
-            writer_->U32(seen->second);
+            writer_->U32(seen);
         }
         return;
     }
-    const std::string name = object->ClassName();
-    auto cls = storedClasses_.find(name);
-    if (cls == storedClasses_.end()) {
+    const char* name = object->ClassName();
+    if (const uint32_t cls = StoredClass(name); cls == 0) {
+        const size_t length = std::strlen(name);
         writer_->U16(kNewClassTag);
         writer_->U16(1);  // schema
-        writer_->U16(static_cast<uint16_t>(name.size()));
-        writer_->Write(name.data(), name.size());
-        storedClasses_.emplace(name, nextIndex_++);
-    } else if (cls->second < kBigTag) {
-        writer_->U16(static_cast<uint16_t>(kClassTagFlag | cls->second));
+        writer_->U16(static_cast<uint16_t>(length));
+        writer_->Write(name, length);
+        storedClasses_.emplace(name, nextIndex_);
+        classesByName_.emplace_back(name, nextIndex_);
+        ++nextIndex_;
+    } else if (cls < kBigTag) {
+        writer_->U16(static_cast<uint16_t>(kClassTagFlag | cls));
     } else {
         writer_->U16(kBigTag);
-        writer_->U32(kBigClassFlag | cls->second);
+        writer_->U32(kBigClassFlag | cls);
     }
-    storedObjects_.emplace(object, nextIndex_++);
+    storedObjects_.Insert(object, nextIndex_++);
     // Serialize is logically const when storing.
     const_cast<CObject*>(object)->Serialize(*this);
 }

@@ -15,6 +15,7 @@
 #include "model/archive/ArchiveError.h"
 #include "model/archive/ByteStream.h"
 #include "model/archive/ClassRegistry.h"
+#include "model/archive/ObjectIndexMap.h"
 #include "model/archive/PersistentObject.h"
 
 namespace tarnevo {
@@ -97,6 +98,8 @@ public:
 
 private:
     void WriteObject(const CObject* object);
+    // The index of the object's class; 0 when the class was not stored yet.
+    uint32_t StoredClass(const char* name);
     // Reads a reference. A back-reference to an object already read gives a copy of it, so
     // that every object keeps exactly one owner.
     std::unique_ptr<CObject> ReadObject();
@@ -110,7 +113,10 @@ private:
     // Storing: indexes given to classes (by name) and to objects.
     uint32_t nextIndex_ = 1;
     std::unordered_map<std::string, uint32_t> storedClasses_;
-    std::unordered_map<const CObject*, uint32_t> storedObjects_;
+    // The same classes by the address of the name a class gives: asked once per object, so
+    // most objects find theirs without building and hashing the name.
+    std::vector<std::pair<const char*, uint32_t>> classesByName_;
+    CObjectIndexMap storedObjects_;
 
     // Loading: what each index stands for.
     struct Entry {
