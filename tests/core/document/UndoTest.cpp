@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -218,6 +219,76 @@ TEST(UndoTest, AChangeTheHistoryDoesNotHoldKeepsThePlanModified) {
     ASSERT_TRUE(f.doc.Redo());
     ASSERT_TRUE(f.doc.Undo());
     EXPECT_FALSE(f.doc.IsModified());
+}
+
+// Forms changed as actions change a plan's stored form: bytes changed here and there (moved
+// dates), a record inserted or removed (everything behind it shifts), both at once, at the
+// very ends too. Undoing every step gives each earlier form back, redoing each later one; a
+// step with scattered changes keeps little more than the bytes that changed.
+TEST(UndoTest, StepsGiveEveryFormBackExactly) {
+    std::mt19937 rng(5);
+    const auto pick = [&rng](size_t low, size_t high) {
+        return std::uniform_int_distribution<size_t>(low, high)(rng);
+    };
+    const auto scatter = [&](std::string& form, size_t count) {
+        for (size_t i = 0; i < count && !form.empty(); ++i)
+            form[pick(0, form.size() - 1)] = static_cast<char>(pick(0, 255));
+    };
+    const auto randomBytes = [&](size_t n) {
+        std::string bytes(n, '\0');
+        for (char& c : bytes) c = static_cast<char>(pick(0, 3));  // long equal stretches too
+        return bytes;
+    };
+    using Edit = std::function<void(std::string&)>;
+    const std::vector<std::pair<const char*, Edit>> edits = {
+        {"scattered", [&](std::string& f) { scatter(f, 40); }},
+        {"insert", [&](std::string& f) { f.insert(pick(0, f.size()), randomBytes(pick(1, 300))); }},
+        {"remove",
+         [&](std::string& f) {
+             const size_t at = pick(0, f.size());
+             f.erase(at, pick(0, 300));
+         }},
+        {"insert and scatter",
+         [&](std::string& f) {
+             f.insert(pick(0, f.size()), randomBytes(pick(1, 100)));
+             scatter(f, 30);
+         }},
+        {"ends",
+         [&](std::string& f) {
+             if (f.empty()) return;
+             f.front() ^= 1;
+             f.back() ^= 1;
+         }},
+        {"grow at the end", [&](std::string& f) { f += randomBytes(pick(1, 50)); }},
+        {"cut to nothing", [&](std::string& f) { f.clear(); }},
+        {"from nothing", [&](std::string& f) { f = randomBytes(20000); }},
+    };
+    for (int round = 0; round < 20; ++round) {
+        CUndoHistory history;
+        std::vector<std::string> forms{randomBytes(20000)};
+        history.Reset(forms.back(), true);
+        std::string names;
+        for (int k = 0; k < 12; ++k) {
+            const auto& [name, edit] = edits[pick(0, edits.size() - 1)];
+            std::string next = forms.back();
+            edit(next);
+            if (next.empty() && forms.back().empty()) continue;
+            names += std::string(name) + ", ";
+            if (!history.Record(name, next)) continue;
+            forms.push_back(next);
+        }
+        for (size_t i = forms.size() - 1; i > 0; --i)
+            ASSERT_TRUE(history.Undo() == forms[i - 1]) << names << "undo to " << i - 1;
+        for (size_t i = 1; i < forms.size(); ++i)
+            ASSERT_TRUE(history.Redo() == forms[i]) << names << "redo to " << i;
+    }
+    CUndoHistory history;
+    std::string form = randomBytes(100000);
+    history.Reset(form, true);
+    scatter(form, 50);
+    form.insert(60000, randomBytes(80));
+    ASSERT_TRUE(history.Record("修改工作", form));
+    EXPECT_LT(history.MemoryUsed() - form.size(), 10000u);
 }
 
 TEST(UndoTest, OldestStepsGoWhenTheMemoryBoundIsPassed) {

@@ -366,6 +366,12 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network, EZoneApply apply) {
     }
 
     CRowSeam rows(network);
+    size_t placements = replaced.size();
+    for (auto& temporary : lines_) {
+        const CRelatLine* source = AsRelatLine(temporary.get());
+        if (source && !source->removed && !kept[static_cast<size_t>(source->id)]) ++placements;
+    }
+    rows.ExpectPlacements(placements);
     for (auto& [line, row] : replaced) rows.PlaceNewRelationLine(*line, row);
     for (auto& temporary : lines_) {
         CRelatLine* source = AsRelatLine(temporary.get());

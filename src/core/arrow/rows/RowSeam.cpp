@@ -44,6 +44,13 @@ void CRowSeam::PlaceNewRelationLine(CLine& line, int32_t formerRow) {
     line.positioned = 1;
 }
 
+void CRowSeam::ExpectPlacements(size_t count) {
+    // A placement asks a handful of questions; an index answers them after a sort of every
+    // item, a scan after one pass over them.
+    constexpr size_t kFewLines = 16;
+    if (indexed_ < 0 && count <= kFewLines) indexed_ = 0;
+}
+
 bool CRowSeam::LaidOut() {
     if (laidOut_ < 0) {
         laidOut_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     // A line that takes the place of a former one goes back to the former row while that is
     // free, so an edit does not shuffle the lines it only redrew.
     void PlaceNewRelationLine(CLine& line, int32_t formerRow = -1);
+    // How many relation lines this seam is about to place. An index of the whole area costs
+    // more to build than a few scans, so a few lines are placed by scanning.
+    void ExpectPlacements(size_t count);
     // Before and After on `rowA` as given, Parallel and Below below `rowA`, AtNode and OnRow on
     // `rowA`, Between between `rowA` and `rowB`, Free wherever there is room.
     void PlaceNewWork(CLine& line, int32_t rowA, int32_t rowB, ERowPlacement mode);

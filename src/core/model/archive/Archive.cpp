@@ -205,17 +205,18 @@ uint32_t CArchive::StoredClass(const char* name) {
     return cls->second;
 }
 
-void CArchive::WriteObject(const CObject* object) {
+void CArchive::WriteObject(const CObject* object, bool shared) {
     if (!object) {
         writer_->U16(kNullTag);
         return;
     }
-    if (const uint32_t seen = storedObjects_.Find(object)) {
-        if (seen < kBigTag) {
-            writer_->U16(static_cast<uint16_t>(seen));
+    if (auto seen = shared ? storedObjects_.find(object) : storedObjects_.end();
+        seen != storedObjects_.end()) {
+        if (seen->second < kBigTag) {
+            writer_->U16(static_cast<uint16_t>(seen->second));
         } else {
             writer_->U16(kBigTag);
-            writer_->U32(seen);
+            writer_->U32(seen->second);
         }
         return;
     }
@@ -235,7 +236,8 @@ void CArchive::WriteObject(const CObject* object) {
         writer_->U16(kBigTag);
         writer_->U32(kBigClassFlag | cls);
     }
-    storedObjects_.Insert(object, nextIndex_++);
+    if (shared) storedObjects_.emplace(object, nextIndex_);
+    ++nextIndex_;
     // Serialize is logically const when storing.
     const_cast<CObject*>(object)->Serialize(*this);
 }

@@ -15,7 +15,6 @@
 #include "model/archive/ArchiveError.h"
 #include "model/archive/ByteStream.h"
 #include "model/archive/ClassRegistry.h"
-#include "model/archive/ObjectIndexMap.h"
 #include "model/archive/PersistentObject.h"
 
 namespace tarnevo {
@@ -74,7 +73,7 @@ public:
     template <typename T>
     void Object(std::unique_ptr<T>& object);
     // Storing only: a reference to an object owned elsewhere.
-    void StoreObject(const CObject* object) { WriteObject(object); }
+    void StoreObject(const CObject* object) { WriteObject(object, true); }
     // Object list (count, then each element as an object reference).
     template <typename T>
     void ObjectList(std::vector<std::unique_ptr<T>>& list);
@@ -97,7 +96,9 @@ public:
     void Forget(uint32_t index);
 
 private:
-    void WriteObject(const CObject* object);
+    // An object held by one owner is met once: only objects that others may refer to
+    // (`shared`) are remembered for back-references, which spares a table of every object.
+    void WriteObject(const CObject* object, bool shared = false);
     // The index of the object's class; 0 when the class was not stored yet.
     uint32_t StoredClass(const char* name);
     // Reads a reference. A back-reference to an object already read gives a copy of it, so
@@ -110,13 +111,13 @@ private:
     CByteReader* reader_ = nullptr;
     const CClassRegistry* registry_ = nullptr;
 
-    // Storing: indexes given to classes (by name) and to objects.
+    // Storing: indexes given to classes (by name) and to shared objects.
     uint32_t nextIndex_ = 1;
     std::unordered_map<std::string, uint32_t> storedClasses_;
     // The same classes by the address of the name a class gives: asked once per object, so
     // most objects find theirs without building and hashing the name.
     std::vector<std::pair<const char*, uint32_t>> classesByName_;
-    CObjectIndexMap storedObjects_;
+    std::unordered_map<const CObject*, uint32_t> storedObjects_;
 
     // Loading: what each index stands for.
     struct Entry {

@@ -103,10 +103,38 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
     return true;
 }
 
-std::string CPlanFile::Snapshot(CMainProject& project) const {
-    std::ostringstream bytes;
+namespace {
+
+// An output stream buffer that appends to a string.
+class CStringSink : public std::streambuf {
+public:
+    explicit CStringSink(std::string& out) : out_(out) {}
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize n) override {
+        out_.append(data, static_cast<size_t>(n));
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            out_.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::string& out_;
+};
+
+}  // namespace
+
+std::string CPlanFile::Snapshot(CMainProject& project, size_t sizeHint) const {
+    std::string form;
+    // A little room for growth: an edit seldom adds much.
+    form.reserve(sizeHint + sizeHint / 16);
+    CStringSink sink(form);
+    std::ostream bytes(&sink);
     Write(bytes, project, EEditState::Select);
-    return std::move(bytes).str();
+    return form;
 }
 
 bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const {
@@ -117,14 +145,16 @@ bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const 
 
 bool CPlanFile::Save(const std::string& path, CMainProject& project, EEditState editState,
                      std::string& error) const {
-    std::ostringstream bytes;
+    std::string form;
+    CStringSink sink(form);
+    std::ostream bytes(&sink);
     try {
         Write(bytes, project, editState);
     } catch (const CArchiveError& e) {
         error = std::string("无法保存文件“") + path + "”：" + e.what();
         return false;
     }
-    return CAtomicFile::Write(path, bytes.str(), error);
+    return CAtomicFile::Write(path, form, error);
 }
 
 CPlanReadResult CPlanFile::Load(const std::string& path) const {

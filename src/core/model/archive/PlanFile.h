@@ -46,7 +46,9 @@ public:
 
     // The project's bytes as a plan file would hold them (editing state 0), for undo.
     // Throws CArchiveError like Write.
-    std::string Snapshot(CMainProject& project) const;
+    // `sizeHint`: about how many bytes the form takes (the last snapshot's size), so that it
+    // is written into one buffer instead of growing through copies.
+    std::string Snapshot(CMainProject& project, size_t sizeHint = 0) const;
     // Reads a snapshot back into a project just constructed; false if the bytes are not a plan.
     bool Restore(const std::string& snapshot, CMainProject& fresh) const;
 
