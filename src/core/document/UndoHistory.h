@@ -4,18 +4,16 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
+
+#include "document/FormDelta.h"
 
 namespace tarnevo {
 
-// The undo and redo steps of one document. A step keeps only the bytes that differ between
-// the plan's stored form before and after one user action, and of those only the side that is
-// not the current form: undoing a step swaps its bytes with the current form's, redoing swaps
-// them back. An action that moves dates changes a few bytes in each of thousands of works, and
-// one that adds a record shifts everything after it; so a step is a list of patches of equal
-// length in front of the shift (placed from the start), one span where the forms differ in
-// length, and patches behind it (placed from the end). The history holds the current stored
-// form whole; steps beyond the memory bound are dropped, the oldest first.
+// The undo and redo steps of one document. A step keeps only what differs between the plan's
+// stored form before and after one user action, and of that only the side that is not the
+// current form: undoing a step swaps its bytes with the current form's, redoing swaps them
+// back. The history holds the current stored form whole; steps beyond the memory bound are
+// dropped, the oldest first.
 class CUndoHistory {
 public:
     static constexpr size_t kDefaultMemoryLimit = size_t{256} << 20;
@@ -47,27 +45,13 @@ public:
     size_t StepCount() const { return steps_.size(); }
 
 private:
-    // Bytes of equal length in both forms, at `offset` from the start, or from the end (the
-    // distance from the form's end back to the patch's first byte).
-    struct Patch {
-        size_t offset = 0;
-        bool fromEnd = false;
-        std::string other;
-    };
     struct Step {
         std::string name;
-        std::vector<Patch> patches;
-        size_t head = 0;  // the span of unequal length starts here in both forms
-        size_t tail = 0;  // and ends this far before the end of each
-        // The span and the patches hold what stands in the form that is not current: before
-        // the action while the step is done, after it while it is undone.
-        std::string other;
+        CFormDelta delta;
         uint64_t beforeState = 0;
         uint64_t afterState = 0;
         size_t bytes = 0;  // memory the step holds
     };
-    // The patches and the span that turn `after` into `before`.
-    static Step Difference(const std::string& before, const std::string& after);
     // Puts the step's other bytes in place of the current form's and keeps those instead.
     void Swap(Step& step);
     void DropRedo();

@@ -260,6 +260,14 @@ TEST(UndoTest, StepsGiveEveryFormBackExactly) {
              f.back() ^= 1;
          }},
         {"grow at the end", [&](std::string& f) { f += randomBytes(pick(1, 50)); }},
+        {"several places",
+         [&](std::string& f) {
+             for (int k = 0; k < 4; ++k) {
+                 f.insert(pick(0, f.size()), randomBytes(pick(1, 120)));
+                 f.erase(pick(0, f.size()), pick(0, 120));
+             }
+             scatter(f, 20);
+         }},
         {"cut to nothing", [&](std::string& f) { f.clear(); }},
         {"from nothing", [&](std::string& f) { f = randomBytes(20000); }},
     };
@@ -286,7 +294,8 @@ TEST(UndoTest, StepsGiveEveryFormBackExactly) {
     std::string form = randomBytes(100000);
     history.Reset(form, true);
     scatter(form, 50);
-    form.insert(60000, randomBytes(80));
+    form.insert(30000, randomBytes(80));
+    form.erase(70000, 200);
     ASSERT_TRUE(history.Record("修改工作", form));
     EXPECT_LT(history.MemoryUsed() - form.size(), 10000u);
 }

@@ -71,6 +71,66 @@ private:
     std::unordered_set<uint64_t> spots_;
 };
 
+// The places in the node and line lists of what a zone rebuild takes away, given to what it
+// makes: the other nodes and lines keep their positions, so nothing is renumbered and the
+// plan's stored form changes only where the change is. What is taken away lives until the
+// rebuild ends (the former rows read its records). Without reuse, new things are appended
+// and the purge closes the gaps.
+class CSlots {
+public:
+    CSlots(CBaseProject& network, bool reuse) : network_(network), reuse_(reuse) {}
+
+    void NodeGoes(CNode& node) {
+        node.deleted = true;
+        if (reuse_) nodes_.push_back(node.index);
+    }
+    void LineGoes(const CLine& line) {
+        if (reuse_) lines_.push_back(line.id);
+    }
+
+    CNode& NewNode() {
+        auto node = std::make_unique<CNode>();
+        node->network = &network_;
+        CNode& made = *node;
+        if (nextNode_ < nodes_.size()) {
+            const int32_t index = nodes_[nextNode_++];
+            node->index = index;
+            gone_.push_back(std::move(network_.nodes[static_cast<size_t>(index)]));
+            network_.nodes[static_cast<size_t>(index)] = std::move(node);
+        } else {
+            node->index = static_cast<int32_t>(network_.nodes.size());
+            network_.nodes.push_back(std::move(node));
+        }
+        return made;
+    }
+
+    CRelatLine& NewRelationLine() {
+        auto line = std::make_unique<CRelatLine>();
+        line->network = &network_;
+        CRelatLine& made = *line;
+        if (nextLine_ < lines_.size()) {
+            const int32_t id = lines_[nextLine_++];
+            line->id = id;
+            goneLines_.push_back(std::move(network_.lines[static_cast<size_t>(id)]));
+            network_.lines[static_cast<size_t>(id)] = std::move(line);
+        } else {
+            line->id = static_cast<int32_t>(network_.lines.size());
+            network_.lines.push_back(std::move(line));
+        }
+        return made;
+    }
+
+private:
+    CBaseProject& network_;
+    bool reuse_;
+    std::vector<int32_t> nodes_;
+    std::vector<int32_t> lines_;
+    size_t nextNode_ = 0;
+    size_t nextLine_ = 0;
+    std::vector<std::unique_ptr<CNode>> gone_;
+    std::vector<std::unique_ptr<CLine>> goneLines_;
+};
+
 // The rows of the positioned work lines ending and starting at a node.
 void WorkLineRows(const CNode& node, std::vector<int32_t>& inRows, std::vector<int32_t>& outRows) {
     for (const CLine* line : node.inLines)
@@ -277,8 +337,9 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network, EZoneApply apply) {
     // What does not stand again goes: the other old nodes and every other relation line at
     // an old node.
     CFormerRows formerRows;
+    CSlots slots(network, apply == EZoneApply::KeepStanding);
     for (CNode* node : oldNodes) {
-        if (!standing.Contains(node->index)) node->deleted = true;
+        if (!standing.Contains(node->index)) slots.NodeGoes(*node);
         for (auto* lines : {&node->outLines, &node->inLines}) {
             for (size_t i = lines->size(); i-- > 0;) {
                 if (i >= lines->size()) continue;
@@ -286,6 +347,7 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network, EZoneApply apply) {
                 if (!line || keptLines.Contains(line->id)) continue;
                 formerRows.Remember(*line);
                 DetachRelationLine(*line);
+                slots.LineGoes(*line);
             }
         }
     }
@@ -328,11 +390,7 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network, EZoneApply apply) {
     for (auto& temporary : nodes_) {
         if (temporary->deleted || temporary->inner == 0) continue;
         if (real[static_cast<size_t>(temporary->index)]) continue;
-        auto node = std::make_unique<CNode>();
-        node->network = &network;
-        node->index = static_cast<int32_t>(network.nodes.size());
-        CNode& w = *node;
-        network.nodes.push_back(std::move(node));
+        CNode& w = slots.NewNode();
         for (CLine* line : temporary->outLines) {
             if (!AsWorkLine(line)) continue;
             if (CWorkLine* workLine = LineOf(*lineWork_[static_cast<size_t>(line->id)]))
@@ -383,14 +441,10 @@ void CZoneNetwork::ApplyZoneNetwork(CBaseProject& network, EZoneApply apply) {
         CNode* tail = source->fromNode ? real[static_cast<size_t>(source->fromNode->index)] : nullptr;
         CNode* head = source->toNode ? real[static_cast<size_t>(source->toNode->index)] : nullptr;
         if (!tail || !head) continue;
-        auto line = std::make_unique<CRelatLine>();
-        line->network = &network;
-        line->type = source->type;
-        line->lag = source->lag;
-        line->records = std::move(source->records);
-        line->id = static_cast<int32_t>(network.lines.size());
-        CRelatLine& added = *line;
-        network.lines.push_back(std::move(line));
+        CRelatLine& added = slots.NewRelationLine();
+        added.type = source->type;
+        added.lag = source->lag;
+        added.records = std::move(source->records);
         tail->AddOutLine(added);
         head->AddInLine(added);
         rows.PlaceNewRelationLine(added, formerRows.RowOf(added));

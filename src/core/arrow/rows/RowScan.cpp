@@ -23,6 +23,7 @@ CRowScan::CRowScan(const CBaseProject& network, int32_t layerDistance)
     : network_(network), layerDistance_(layerDistance) {}
 
 int32_t CRowScan::FreeRowBelow(int32_t x) const {
+    ++questions_;
     int32_t lowest = 0;
     CRowItems::ForEachNode(network_, [&](CNode& node) {
         if (CRowItems::Counts(node) && node.x <= x) lowest = std::max(lowest, node.y);
@@ -35,6 +36,7 @@ int32_t CRowScan::FreeRowBelow(int32_t x) const {
 }
 
 bool CRowScan::RunBlocked(int32_t x1, int32_t x2, int32_t y, const CLine* except) const {
+    ++questions_;
     const int32_t low = std::min(x1, x2);
     const int32_t high = std::max(x1, x2);
     bool blocked = false;
@@ -46,6 +48,7 @@ bool CRowScan::RunBlocked(int32_t x1, int32_t x2, int32_t y, const CLine* except
 }
 
 bool CRowScan::NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    ++questions_;
     bool on = false;
     CRowItems::ForEachNode(network_, [&](CNode& node) {
         if (on || !CRowItems::Counts(node)) return;
@@ -58,6 +61,7 @@ bool CRowScan::NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
 }
 
 bool CRowScan::NodeAt(int32_t x, int32_t y, const CNode* except) const {
+    ++questions_;
     bool at = false;
     CRowItems::ForEachNode(network_, [&](CNode& node) {
         at = at || (&node != except && CRowItems::Counts(node) && node.x == x && node.y == y);
@@ -66,6 +70,7 @@ bool CRowScan::NodeAt(int32_t x, int32_t y, const CNode* except) const {
 }
 
 bool CRowScan::LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* except) const {
+    ++questions_;
     bool at = false;
     CRowItems::ForEachLine(network_, [&](CLine& line) {
         if (at || &line == except || !CRowItems::HasRun(line) || line.y != y) return;
@@ -77,6 +82,7 @@ bool CRowScan::LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* ex
 
 bool CRowScan::AreaOccupied(const CRowRect& rect, const CLine* exceptLine,
                             const CNode* exceptNode, const CNode* exceptOther) const {
+    ++questions_;
     bool occupied = false;
     CRowItems::ForEachNode(network_, [&](CNode& n) {
         occupied = occupied || (CRowItems::Counts(n) && &n != exceptNode && &n != exceptOther &&

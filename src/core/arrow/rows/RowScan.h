@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "arrow/rows/RowArea.h"
 
 namespace tarnevo {
@@ -20,9 +23,13 @@ public:
     bool AreaOccupied(const CRowRect& rect, const CLine* exceptLine, const CNode* exceptNode,
                       const CNode* exceptOther) const override;
 
+    // How many questions were asked: each costs a pass over every item.
+    size_t Questions() const { return questions_; }
+
 private:
     const CBaseProject& network_;
     int32_t layerDistance_;
+    mutable size_t questions_ = 0;
 };
 
 }  // namespace tarnevo

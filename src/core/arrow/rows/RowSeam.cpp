@@ -7,6 +7,7 @@
 #include "arrow/rows/Relayout.h"
 #include "arrow/rows/RowIndex.h"
 #include "arrow/rows/RowLayout.h"
+#include "arrow/rows/RowScan.h"
 #include "model/BaseProject.h"
 
 namespace tarnevo {
@@ -17,23 +18,9 @@ CRowSeam::~CRowSeam() = default;
 
 void CRowSeam::PlaceNewRelationLine(CLine& line, int32_t formerRow) {
     if (LaidOut()) {
-        if (indexed_ < 0) {
-            const int32_t layerDistance = CRowLayout::LayerDistance(network_);
-            indexed_ = CRowIndex::Aligned(network_, layerDistance) ? 1 : 0;
-            if (indexed_) index_ = std::make_unique<CRowIndex>(network_, layerDistance);
-        }
-        const auto place = [&line, formerRow](CRowLayout& layout) {
-            if (formerRow < 0 || !layout.KeepRow(line, formerRow))
-                layout.PlaceNewRelationLine(line);
-        };
-        if (index_) {
-            CRowLayout layout(network_, *index_);
-            place(layout);
-            index_->Positioned(line);
-        } else {
-            CRowLayout layout(network_);
-            place(layout);
-        }
+        CRowLayout layout(network_, Area());
+        if (formerRow < 0 || !layout.KeepRow(line, formerRow)) layout.PlaceNewRelationLine(line);
+        if (index_) index_->Positioned(line);
         return;
     }
     // Testing each line of a bulk build against all the others would be quadratic, and
@@ -45,10 +32,23 @@ void CRowSeam::PlaceNewRelationLine(CLine& line, int32_t formerRow) {
 }
 
 void CRowSeam::ExpectPlacements(size_t count) {
-    // A placement asks a handful of questions; an index answers them after a sort of every
-    // item, a scan after one pass over them.
     constexpr size_t kFewLines = 16;
-    if (indexed_ < 0 && count <= kFewLines) indexed_ = 0;
+    if (!index_ && count <= kFewLines) scanFirst_ = true;
+}
+
+CRowArea& CRowSeam::Area() {
+    // A scan answers a question after one pass over every item, the index after it has sorted
+    // them all. A few placements scan until their questions cost more than the index would.
+    constexpr size_t kScanQuestions = 32;
+    const bool scanning = scanFirst_ && (!scan_ || scan_->Questions() <= kScanQuestions);
+    if (!index_ && !scanning) {
+        const int32_t layerDistance = CRowLayout::LayerDistance(network_);
+        if (aligned_ < 0) aligned_ = CRowIndex::Aligned(network_, layerDistance) ? 1 : 0;
+        if (aligned_) index_ = std::make_unique<CRowIndex>(network_, layerDistance);
+    }
+    if (index_) return *index_;
+    if (!scan_) scan_ = std::make_unique<CRowScan>(network_, CRowLayout::LayerDistance(network_));
+    return *scan_;
 }
 
 bool CRowSeam::LaidOut() {

@@ -10,7 +10,9 @@ namespace tarnevo {
 
 class CBaseProject;
 class CLine;
+class CRowArea;
 class CRowIndex;
+class CRowScan;
 
 // Where the network operations ask for rows: new work lines by their placement mode, new
 // relation lines, all relation lines at once, and the re-layout of the whole network.
@@ -41,12 +43,15 @@ public:
 private:
     // Whether any work line of the network has a row; asked once per seam.
     bool LaidOut();
+    // What answers the placements' questions: the scan or the index of the area.
+    CRowArea& Area();
 
     CBaseProject& network_;
     int laidOut_ = -1;
-    // Built on the first placement, when every item stands on its row; else each placement
-    // scans.
-    int indexed_ = -1;
+    // The index can follow placements only while every item stands on its row; asked once.
+    int aligned_ = -1;
+    bool scanFirst_ = false;
+    std::unique_ptr<CRowScan> scan_;
     std::unique_ptr<CRowIndex> index_;
 };
 
