@@ -37,6 +37,9 @@ public:
     const std::string& Redo();
 
     const std::string& Current() const { return current_; }
+    // The number of the form the plan has now: each recorded action and each reset gives a
+    // new one, undo and redo go back to the number the form had.
+    uint64_t State() const { return state_; }
     // The current form is the one last saved (or read from the file).
     void MarkSaved() { savedState_ = state_; }
     bool AtSaved() const { return savedState_ == state_; }

@@ -28,7 +28,7 @@ CJsonMembers MembersOf(const CPlanOperation& op) {
 CPlanOperationResult CPlanOperationRunner::Run(const CPlanOperation& op) {
     messages_.Clear();
     // Whatever changes the plan leaves an undo step, so the history tells what happened.
-    const std::string before = doc_.History().Current();
+    const uint64_t before = doc_.History().State();
     bool ran = false;
     try {
         ran = Perform(op);
@@ -37,7 +37,7 @@ CPlanOperationResult CPlanOperationRunner::Run(const CPlanOperation& op) {
     }
     const bool undoOrRedo =
         op.kind == EPlanOperationKind::Undo || op.kind == EPlanOperationKind::Redo;
-    const bool changed = undoOrRedo ? ran : doc_.History().Current() != before;
+    const bool changed = undoOrRedo ? ran : doc_.History().State() != before;
     const std::string said = messages_.Joined(" / ");
     if (changed) return {EOutcome::Changed, said};
     if (!said.empty()) return {EOutcome::Refused, said};
