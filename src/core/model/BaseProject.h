@@ -20,7 +20,7 @@
 #include "arrow/network/Node.h"
 #include "arrow/rows/RowPlacement.h"
 #include "arrow/network/ZoneCollector.h"
-#include "arrow/network/ZoneApply.h"
+#include "arrow/network/ZoneApplier.h"
 #include "table/Code.h"
 
 namespace tarnevo {

@@ -326,7 +326,9 @@ TEST(RelayoutTest, LongChainOnASmallStack) {
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
     for (const auto& line : plan->lines)
-        if (const CWorkLine* work = line->AsWorkLine()) ASSERT_EQ(work->row, 1) << work->workCode;
+        if (const CWorkLine* work = line->AsWorkLine()) {
+            ASSERT_EQ(work->row, 1) << work->workCode;
+        }
     EXPECT_EQ(CLayoutCheck::Describe(CLayoutCheck::Check(*plan)), "");
 }
 

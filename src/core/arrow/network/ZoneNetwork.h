@@ -5,18 +5,16 @@
 
 #include "arrow/network/Line.h"
 #include "arrow/network/Node.h"
-#include "arrow/network/ZoneApply.h"
+#include "arrow/network/ZoneApplier.h"
 
 namespace tarnevo {
 
 class CBaseProject;
-class CPositionSet;
-class CRelatLine;
 class CWork;
 
 // The temporary network of one zone rebuild: every collected work gets its own line and two
 // nodes of its own, every relation between collected works its own dummy line; the merge rules
-// then simplify it, and the result replaces the zone in the real network. The boundary nodes
+// then simplify it, and the result replaces the zone in the real network (`CZoneApplier`). The boundary nodes
 // (the far ends of the collected works' lines) have `inner` = 0 and are never merged.
 class CZoneNetwork {
 public:
@@ -31,22 +29,22 @@ public:
 
     void BuildZoneNetwork();
     void SimplifyNetwork();
-    void ApplyZoneNetwork(CBaseProject& network, EZoneApply apply = EZoneApply::KeepStanding);
 
+    const std::vector<CWork*>& Ending() const { return ending_; }
+    const std::vector<CWork*>& Starting() const { return starting_; }
     const std::vector<std::unique_ptr<CNode>>& Nodes() const { return nodes_; }
+    // Applying takes the relation records out of the lines.
+    std::vector<std::unique_ptr<CLine>>& Lines() { return lines_; }
     const std::vector<std::unique_ptr<CLine>>& Lines() const { return lines_; }
+    // The work a temporary work line stands for.
+    CWork* WorkOf(const CLine& temporary) const {
+        return lineWork_[static_cast<size_t>(temporary.id)];
+    }
 
 private:
     void AddRelationLine(CNode& from, CNode& to, int32_t type, const class CSpan& lag,
                          CWork& predecessor, const CWork& successor);
     CNode& NewNode();
-    // The old node of the zone that holds exactly the work ends of a rebuilt node; null when
-    // none does.
-    CNode* StandingNode(const CNode& temporary, const CPositionSet& zone) const;
-    // An old relation line from `tail` to `head` with the type and lag of `source` that no
-    // rebuilt line has taken yet; it is taken.
-    static CRelatLine* StandingLine(CNode& tail, const CNode& head, const CRelatLine& source,
-                                    CPositionSet& taken);
 
     const std::vector<CWork*>& ending_;
     const std::vector<CWork*>& starting_;
