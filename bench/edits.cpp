@@ -421,7 +421,7 @@ void BM_UndoMemory(benchmark::State& state) {
     }
     const CUndoHistory& history = document.Doc().History();
     const double steps = static_cast<double>(history.StepCount());
-    const double stepBytes = static_cast<double>(history.MemoryUsed() - history.Current().size());
+    const double stepBytes = static_cast<double>(history.StepBytes());
     state.counters["undo_MB"] = static_cast<double>(history.MemoryUsed()) / (1 << 20);
     state.counters["plan_form_MB"] = static_cast<double>(formBefore) / (1 << 20);
     state.counters["steps"] = steps;

@@ -133,7 +133,8 @@ void CTarnevoDoc::ResetHistory(bool saved) {
 void CTarnevoDoc::ChangeCommitted(const std::string& name) {
     std::string after;
     try {
-        after = planFile_.Snapshot(*project_, history_.Current().size());
+        after = history_.TakeSpare();
+        planFile_.SnapshotInto(*project_, after);
     } catch (const CArchiveError&) {
         // Saving would refuse this plan as well; undo cannot hold it either.
         history_.Reset(std::string(), false);

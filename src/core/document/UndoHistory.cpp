@@ -16,7 +16,10 @@ void CUndoHistory::Reset(std::string current, bool saved) {
 }
 
 bool CUndoHistory::Record(const std::string& name, std::string after) {
-    if (after == current_) return false;
+    if (after == current_) {
+        spare_ = std::move(after);
+        return false;
+    }
     DropRedo();
     Step step;
     step.name = name;
@@ -27,6 +30,7 @@ bool CUndoHistory::Record(const std::string& name, std::string after) {
     stepBytes_ += step.bytes;
     steps_.push_back(std::move(step));
     position_ = steps_.size();
+    spare_ = std::move(current_);
     current_ = std::move(after);
     Trim();
     return true;

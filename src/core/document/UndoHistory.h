@@ -37,15 +37,18 @@ public:
     const std::string& Redo();
 
     const std::string& Current() const { return current_; }
+    // A buffer to write the next form into: the room of a form the history no longer needs.
+    std::string TakeSpare() { return std::move(spare_); }
     // The number of the form the plan has now: each recorded action and each reset gives a
     // new one, undo and redo go back to the number the form had.
     uint64_t State() const { return state_; }
     // The current form is the one last saved (or read from the file).
     void MarkSaved() { savedState_ = state_; }
     bool AtSaved() const { return savedState_ == state_; }
-    // Bytes held by the steps and the current form.
-    size_t MemoryUsed() const { return stepBytes_ + current_.size(); }
+    // Bytes held by the steps, the current form and the spare buffer.
+    size_t MemoryUsed() const { return stepBytes_ + current_.size() + spare_.capacity(); }
     size_t StepCount() const { return steps_.size(); }
+    size_t StepBytes() const { return stepBytes_; }
 
 private:
     struct Step {
@@ -62,6 +65,7 @@ private:
 
     size_t memoryLimit_;
     std::string current_;
+    std::string spare_;
     std::deque<Step> steps_;
     size_t position_ = 0;  // steps_[0 .. position_) are done
     size_t stepBytes_ = 0;

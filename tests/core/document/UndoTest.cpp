@@ -297,7 +297,7 @@ TEST(UndoTest, StepsGiveEveryFormBackExactly) {
     form.insert(30000, randomBytes(80));
     form.erase(70000, 200);
     ASSERT_TRUE(history.Record("修改工作", form));
-    EXPECT_LT(history.MemoryUsed() - form.size(), 10000u);
+    EXPECT_LT(history.StepBytes(), 10000u);
 }
 
 TEST(UndoTest, OldestStepsGoWhenTheMemoryBoundIsPassed) {

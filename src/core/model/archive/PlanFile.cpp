@@ -127,14 +127,17 @@ private:
 
 }  // namespace
 
-std::string CPlanFile::Snapshot(CMainProject& project, size_t sizeHint) const {
+std::string CPlanFile::Snapshot(CMainProject& project) const {
     std::string form;
-    // A little room for growth: an edit seldom adds much.
-    form.reserve(sizeHint + sizeHint / 16);
+    SnapshotInto(project, form);
+    return form;
+}
+
+void CPlanFile::SnapshotInto(CMainProject& project, std::string& form) const {
+    form.clear();
     CStringSink sink(form);
     std::ostream bytes(&sink);
     Write(bytes, project, EEditState::Select);
-    return form;
 }
 
 bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const {

@@ -46,9 +46,10 @@ public:
 
     // The project's bytes as a plan file would hold them (editing state 0), for undo.
     // Throws CArchiveError like Write.
-    // `sizeHint`: about how many bytes the form takes (the last snapshot's size), so that it
-    // is written into one buffer instead of growing through copies.
-    std::string Snapshot(CMainProject& project, size_t sizeHint = 0) const;
+    std::string Snapshot(CMainProject& project) const;
+    // The same into `form`, whose room is used again: a buffer the size of the plan, written
+    // on every action, would otherwise be fetched fresh from the system each time.
+    void SnapshotInto(CMainProject& project, std::string& form) const;
     // Reads a snapshot back into a project just constructed; false if the bytes are not a plan.
     bool Restore(const std::string& snapshot, CMainProject& fresh) const;
 
