@@ -94,53 +94,54 @@ public:
 
     void NodeGoes(CNode& node) {
         node.deleted = true;
-        if (reuse_) nodes_.push_back(node.index);
+        if (reuse_) nodes_.freed.push_back(node.index);
     }
     void LineGoes(const CLine& line) {
-        if (reuse_) lines_.push_back(line.id);
+        if (reuse_) lines_.freed.push_back(line.id);
     }
 
     CNode& NewNode() {
         auto node = std::make_unique<CNode>();
         node->network = &network_;
-        CNode& made = *node;
-        if (nextNode_ < nodes_.size()) {
-            const int32_t index = nodes_[nextNode_++];
-            node->index = index;
-            gone_.push_back(std::move(network_.nodes[static_cast<size_t>(index)]));
-            network_.nodes[static_cast<size_t>(index)] = std::move(node);
-        } else {
-            node->index = static_cast<int32_t>(network_.nodes.size());
-            network_.nodes.push_back(std::move(node));
-        }
-        return made;
+        return nodes_.Put(network_.nodes, std::move(node), &CNode::index);
     }
-
     CRelatLine& NewRelationLine() {
         auto line = std::make_unique<CRelatLine>();
         line->network = &network_;
-        CRelatLine& made = *line;
-        if (nextLine_ < lines_.size()) {
-            const int32_t id = lines_[nextLine_++];
-            line->id = id;
-            goneLines_.push_back(std::move(network_.lines[static_cast<size_t>(id)]));
-            network_.lines[static_cast<size_t>(id)] = std::move(line);
-        } else {
-            line->id = static_cast<int32_t>(network_.lines.size());
-            network_.lines.push_back(std::move(line));
-        }
-        return made;
+        return lines_.Put(network_.lines, std::move(line), &CLine::id);
     }
 
 private:
+    // The freed places of one list and what stood there.
+    template <class Item>
+    struct CPlaces {
+        std::vector<int32_t> freed;
+        size_t next = 0;
+        std::vector<std::unique_ptr<Item>> gone;
+
+        // Puts `made` in the next freed place of `list`, or at its end, and gives it its
+        // position.
+        template <class Made>
+        Made& Put(std::vector<std::unique_ptr<Item>>& list, std::unique_ptr<Made> made,
+                  int32_t Item::*position) {
+            Made& placed = *made;
+            if (next < freed.size()) {
+                const auto at = static_cast<size_t>(freed[next++]);
+                placed.*position = static_cast<int32_t>(at);
+                gone.push_back(std::move(list[at]));
+                list[at] = std::move(made);
+            } else {
+                placed.*position = static_cast<int32_t>(list.size());
+                list.push_back(std::move(made));
+            }
+            return placed;
+        }
+    };
+
     CBaseProject& network_;
     bool reuse_;
-    std::vector<int32_t> nodes_;
-    std::vector<int32_t> lines_;
-    size_t nextNode_ = 0;
-    size_t nextLine_ = 0;
-    std::vector<std::unique_ptr<CNode>> gone_;
-    std::vector<std::unique_ptr<CLine>> goneLines_;
+    CPlaces<CNode> nodes_;
+    CPlaces<CLine> lines_;
 };
 
 CZoneApplier::CZoneApplier(CBaseProject& network, CZoneNetwork& zone, EZoneApply apply)
