@@ -70,7 +70,7 @@ CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
 }
 
 bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& project,
-                         CPlanReadResult& result) const {
+                         CPlanReadResult& result, bool ownForm) const {
     try {
         CByteReader reader(in, length);
         CArchive ar(reader, registry_);
@@ -98,7 +98,7 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
     }
     project.barDocument.project = &project;
     project.SetMainProject(&project);
-    result.networkRebuilt = RepairArrowNetworks(project);
+    if (!ownForm) result.networkRebuilt = RepairArrowNetworks(project);
     project.RefreshDerived();
     return true;
 }
@@ -125,6 +125,15 @@ private:
     std::string& out_;
 };
 
+// An input stream buffer over a string's bytes, read where they are.
+class CStringSource : public std::streambuf {
+public:
+    explicit CStringSource(const std::string& bytes) {
+        char* begin = const_cast<char*>(bytes.data());  // only ever read
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
 }  // namespace
 
 std::string CPlanFile::Snapshot(CMainProject& project) const {
@@ -141,9 +150,10 @@ void CPlanFile::SnapshotInto(CMainProject& project, std::string& form) const {
 }
 
 bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const {
-    std::istringstream in(snapshot);
+    CStringSource source(snapshot);
+    std::istream in(&source);
     CPlanReadResult result;
-    return ReadInto(in, snapshot.size(), fresh, result);
+    return ReadInto(in, snapshot.size(), fresh, result, true);
 }
 
 bool CPlanFile::Save(const std::string& path, CMainProject& project, EEditState editState,

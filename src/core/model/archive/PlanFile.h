@@ -60,8 +60,11 @@ public:
     CPlanReadResult Load(const std::string& path) const;
 
 private:
+    // `ownForm`: the bytes are a snapshot this program took of a sound plan, so its arrow
+    // networks are taken as they are. A file from elsewhere has them checked and rebuilt
+    // where they are broken; a snapshot rebuilt would no longer be the plan it was.
     bool ReadInto(std::istream& in, uint64_t length, CMainProject& project,
-                  CPlanReadResult& result) const;
+                  CPlanReadResult& result, bool ownForm = false) const;
 
     CClassRegistry registry_;
 };
