@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "base/DateFormat.h"
-#include "io/AtomicFile.h"
 #include "io/CommandDocument.h"
 #include "io/PlanCsvWriter.h"
 #include "io/PlanJsonNames.h"
@@ -16,6 +15,7 @@
 #include "io/PrintTitles.h"
 #include "model/ChildProject.h"
 #include "model/archive/PlanFile.h"
+#include "platform/AtomicFile.h"
 
 namespace tarnevo {
 

@@ -5,10 +5,10 @@
 
 #include "arrow/logic/ArrowView.h"
 #include "base/DateFormat.h"
-#include "io/AtomicFile.h"
 #include "io/SvgCanvas.h"
 #include "model/MainProject.h"
 #include "model/archive/PlanFile.h"
+#include "platform/AtomicFile.h"
 
 namespace tarnevo {
 

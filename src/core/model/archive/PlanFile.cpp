@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "arrow/network/NetworkCheck.h"
-#include "io/AtomicFile.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
 #include "model/archive/PlanClasses.h"
+#include "platform/AtomicFile.h"
 
 namespace tarnevo {
 

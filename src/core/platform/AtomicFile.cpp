@@ -1,4 +1,4 @@
-#include "io/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstring>
