@@ -22,6 +22,9 @@ public:
     void UpdateAllViews() override { ++viewUpdates; }
     void WorkInserted(CWork& work) override;
     void WorkRemoving(CWork& work) override;
+    // The dialogs run through `ui`, as the program's document runs them.
+    bool AskWork(CWork& work, bool adding) override;
+    bool ConfirmDeleteWorks(const std::vector<CWork*>& offered) override;
 };
 
 }  // namespace tarnevo::test

@@ -5,6 +5,7 @@
 
 #include "base/DateFormat.h"
 #include "document/ProjectInfoDialogModel.h"
+#include "document/WorkDialogs.h"
 #include "model/archive/ArchiveError.h"
 #include "model/archive/PlanFile.h"
 
@@ -128,6 +129,14 @@ void CTarnevoDoc::ResetHistory(bool saved) {
         history_.Reset(std::string(), false);
         historyTracks_ = false;
     }
+}
+
+bool CTarnevoDoc::AskWork(CWork& work, bool adding) {
+    return CWorkDialogs::AskWork(GetUi(), work, adding);
+}
+
+bool CTarnevoDoc::ConfirmDeleteWorks(const std::vector<CWork*>& offered) {
+    return CWorkDialogs::ConfirmDeleteWorks(GetUi(), offered);
 }
 
 void CTarnevoDoc::ChangeCommitted(const std::string& name) {

@@ -75,6 +75,8 @@ public:
     Ui& GetUi() override { return ui_; }
     void SetModifiedFlag(bool modified = true) override;
     void UpdateAllViews() override;
+    bool AskWork(CWork& work, bool adding) override;
+    bool ConfirmDeleteWorks(const std::vector<CWork*>& offered) override;
     void ChangeCommitted(const std::string& name) override;
 
     // View refresh callbacks; the id removes one again.

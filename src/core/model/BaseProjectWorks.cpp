@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "document/DeleteWorksDialogModel.h"
-#include "document/WorkDialogModel.h"
 #include "model/BaseProject.h"
 #include "model/ChildProject.h"
 #include "model/DocumentBase.h"
@@ -147,8 +145,7 @@ bool CBaseProject::CanInsert(const CWork& work) {
 
 CWork* CBaseProject::RunInsertCommand(
     std::unique_ptr<CWork> work, const std::function<bool(std::unique_ptr<CWork>&)>& insert) {
-    CWorkDialogModel model(*work, EWorkDialogMode::Add);
-    if (!GetUi().RunDialog(model)) return nullptr;
+    if (!document || !document->AskWork(*work, true)) return nullptr;
     CWork* inserted = work.get();
     // A refused work is discarded with `work`.
     return insert(work) ? inserted : nullptr;
@@ -281,8 +278,7 @@ bool CBaseProject::ModifyWork(CWork& work) {
     if (work.project && work.project != this) return work.project->ModifyWork(work);
     if (FindWork(work.code) != &work) return false;
     auto copy = work.CloneWork();
-    CWorkDialogModel model(*copy, EWorkDialogMode::Modify);
-    if (!GetUi().RunDialog(model)) return false;
+    if (!document || !document->AskWork(*copy, false)) return false;
     return ModifyWork(work, *copy);
 }
 
@@ -412,8 +408,7 @@ CWork* CBaseProject::FindByPath(const std::vector<std::string>& path) {
 
 void CBaseProject::DeleteWorks(const std::vector<CWork*>& offered) {
     if (offered.empty()) return;
-    CDeleteWorksDialogModel model(offered);
-    if (!GetUi().RunDialog(model)) return;
+    if (!document || !document->ConfirmDeleteWorks(offered)) return;
     CChangeTransaction transaction(*this, kDeleteWorkName);
     // Deleting one work can destroy others of the list (the last work of a sub-network takes
     // its sub-project work along), so each is found again by its codes from the top network.

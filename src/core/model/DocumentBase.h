@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Ui.h"
 
@@ -29,6 +30,13 @@ public:
     // work about to be destroyed (the work is still whole when it hears of it).
     virtual void WorkInserted(CWork&) {}
     virtual void WorkRemoving(CWork&) {}
+
+    // The planner fills in the work dialog on `work` (a new work when `adding`, else a copy of
+    // one); false when cancelled. The model asks through the document, which knows the
+    // dialogs; one that knows none asks nobody and gets no.
+    virtual bool AskWork(CWork& /*work*/, bool /*adding*/) { return false; }
+    // The planner confirms the delete-works dialog on the works offered.
+    virtual bool ConfirmDeleteWorks(const std::vector<CWork*>& /*offered*/) { return false; }
 };
 
 }  // namespace tarnevo
