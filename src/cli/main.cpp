@@ -117,10 +117,10 @@ int main(int argc, char** argv) {
     if (apply->parsed()) return commands.Apply(planPath, otherPath, outPath);
     if (render->parsed()) {
 #ifdef TARNEVO_CLI_PNG
-        tarnevo::CRenderCommand renderer(std::cout, std::cerr,
+        tarnevo::CRenderCommand renderer(std::cout, std::cerr, Today(),
                                          &tarnevo::PictureRenderer::RenderPng);
 #else
-        tarnevo::CRenderCommand renderer(std::cout, std::cerr);
+        tarnevo::CRenderCommand renderer(std::cout, std::cerr, Today());
 #endif
         return renderer.Render(planPath, view, otherPath, scale);
     }

@@ -5,9 +5,9 @@
 
 #include "arrow/logic/ArrowView.h"
 #include "base/DateFormat.h"
+#include "io/CommandDocument.h"
 #include "io/SvgCanvas.h"
 #include "model/MainProject.h"
-#include "model/archive/PlanFile.h"
 #include "platform/AtomicFile.h"
 
 namespace tarnevo {
@@ -43,13 +43,10 @@ int CRenderCommand::Render(const std::string& planPath, const std::string& view,
     if (ext == ".png" && !png_)
         return Usage("此版本不带 Qt，不能输出 PNG；请输出 .svg，或使用带 Qt 的版本。");
 
-    CPlanReadResult plan = CPlanFile().Load(planPath);
-    if (plan.emptyFile) return Refuse("文件“" + planPath + "”是空文件。");
-    if (!plan.Ok())
-        return Refuse(plan.error.empty() ? "无法读取文件“" + planPath + "”。" : plan.error);
-    CMainProject& project = *plan.project;
-    project.SetMainProject(&project);
-    project.RefreshDerived();
+    CCommandDocument plan(today_);
+    std::string error;
+    if (!plan.Open(planPath, error)) return Refuse(error);
+    CMainProject& project = plan.Project();
 
     CArrowView diagram(project);
     diagram.OnInitialUpdate(CSize{1, 1});
@@ -60,7 +57,6 @@ int CRenderCommand::Render(const std::string& planPath, const std::string& view,
     const DrawFunction draw = [&diagram](Canvas& canvas) { diagram.OnDraw(canvas); };
 
     std::string bytes;
-    std::string error;
     if (ext == ".svg") {
         SvgCanvas canvas(CRect{0, 0, size.cx, size.cy}, scale);
         canvas.FillRect(CRect{0, 0, size.cx, size.cy}, kBackground);

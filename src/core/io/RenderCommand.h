@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "base/DateTime.h"
 #include "io/CommandErrors.h"
 #include "platform/Canvas.h"
 
@@ -33,9 +34,11 @@ public:
                                              const DrawFunction& draw, std::string& bytes,
                                              std::string& error)>;
 
-    // Without a rasteriser PNG output is refused with a message saying why.
-    CRenderCommand(std::ostream& out, std::ostream& err, PngRasteriser png = {})
-        : out_(out), errors_(err), png_(std::move(png)) {}
+    // Without a rasteriser PNG output is refused with a message saying why. An empty plan
+    // file is drawn as the new plan starting `today`, as the program opens it.
+    CRenderCommand(std::ostream& out, std::ostream& err, const CDateTime& today,
+                   PngRasteriser png = {})
+        : out_(out), errors_(err), today_(today), png_(std::move(png)) {}
 
     // `view` is "logic"; the kind of file comes from the extension of `outPath` (.svg, .png).
     int Render(const std::string& planPath, const std::string& view, const std::string& outPath,
@@ -47,6 +50,7 @@ private:
 
     std::ostream& out_;
     CCommandErrors errors_;
+    CDateTime today_;
     PngRasteriser png_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const CDateTime kToday = CDateTime::FromCivil(2026, 1, 5);
+
 class RenderCommandTest : public ::testing::Test {
 protected:
     fs::path dir;
@@ -34,7 +36,7 @@ protected:
                      {"code":"3","name":"砌墙","plannedDuration":3}],
             "relations":[{"pred":"1","succ":"2"},{"pred":"1","succ":"3"},
                          {"pred":"2","succ":"3","lag":1}]})";
-        CPlanCommands commands(out, err, CDateTime::FromCivil(2026, 1, 5));
+        CPlanCommands commands(out, err, kToday);
         ASSERT_EQ(commands.Import(Path("in.json"), Path("plan.pln")), CPlanCommands::kSuccess)
             << err.str();
     }
@@ -50,7 +52,7 @@ protected:
 };
 
 TEST_F(RenderCommandTest, WholeLogicDiagramToSvgAtAScale) {
-    CRenderCommand render(out, err);
+    CRenderCommand render(out, err, kToday);
     ASSERT_EQ(render.Render(Path("plan.pln"), "logic", Path("plan.SVG"), 2.0),
               CRenderCommand::kSuccess)
         << err.str();
@@ -96,7 +98,7 @@ TEST_F(RenderCommandTest, RefusalsLeaveAnExistingFileAlone) {
         for (const char* name : {"old.svg", "old.png", "old.jpg"})
             std::ofstream(Path(name)) << "keep";
         err.str("");
-        CRenderCommand render(out, err);
+        CRenderCommand render(out, err, kToday);
         EXPECT_EQ(render.Render(Path(c.plan), c.view, Path(c.outName), c.scale), c.code)
             << c.view << " " << c.outName << " " << c.scale;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
@@ -104,11 +106,22 @@ TEST_F(RenderCommandTest, RefusalsLeaveAnExistingFileAlone) {
     }
 }
 
+// An empty file is a new plan, as the program opens it: an empty diagram, not a refusal.
+TEST_F(RenderCommandTest, EmptyFileIsDrawnAsANewPlan) {
+    std::ofstream(Path("empty.pln")).close();
+    CRenderCommand render(out, err, kToday);
+    ASSERT_EQ(render.Render(Path("empty.pln"), "logic", Path("empty.svg"), 1.0),
+              CRenderCommand::kSuccess)
+        << err.str();
+    EXPECT_EQ(Read("empty.svg").rfind("<?xml", 0), 0u);
+    EXPECT_EQ(Read("empty.pln"), "");
+}
+
 TEST_F(RenderCommandTest, PngGoesThroughTheRasteriserWithinItsSizeLimit) {
     int calls = 0;
     CSize drawn;
     bool fail = false;
-    CRenderCommand render(out, err,
+    CRenderCommand render(out, err, kToday,
                           [&](CSize size, double, CColour, const CRenderCommand::DrawFunction&,
                               std::string& bytes, std::string& error) {
                               ++calls;
