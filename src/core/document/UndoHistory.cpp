@@ -24,10 +24,9 @@ bool CUndoHistory::Record(const std::string& name, std::string after) {
     Step step;
     step.name = name;
     step.delta = CFormDelta::Between(current_, after);
-    step.bytes = sizeof(Step) + name.size() + step.delta.Bytes();
     step.beforeState = state_;
     step.afterState = state_ = nextState_++;
-    stepBytes_ += step.bytes;
+    stepBytes_ += step.Bytes();
     steps_.push_back(std::move(step));
     position_ = steps_.size();
     spare_ = std::move(current_);
@@ -47,10 +46,9 @@ const std::string& CUndoHistory::RedoName() const {
 }
 
 void CUndoHistory::Swap(Step& step) {
-    stepBytes_ -= step.bytes;
+    stepBytes_ -= step.Bytes();
     step.delta.Swap(current_);
-    step.bytes = sizeof(Step) + step.name.size() + step.delta.Bytes();
-    stepBytes_ += step.bytes;
+    stepBytes_ += step.Bytes();
 }
 
 const std::string& CUndoHistory::Undo() {
@@ -69,7 +67,7 @@ const std::string& CUndoHistory::Redo() {
 
 void CUndoHistory::DropRedo() {
     while (steps_.size() > position_) {
-        stepBytes_ -= steps_.back().bytes;
+        stepBytes_ -= steps_.back().Bytes();
         steps_.pop_back();
     }
 }
@@ -78,7 +76,7 @@ void CUndoHistory::Trim() {
     // The newest step stays even when it alone passes the bound: the last action can always
     // be taken back.
     while (steps_.size() > 1 && MemoryUsed() > memoryLimit_) {
-        stepBytes_ -= steps_.front().bytes;
+        stepBytes_ -= steps_.front().Bytes();
         steps_.pop_front();
         --position_;
     }

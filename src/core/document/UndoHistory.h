@@ -56,7 +56,7 @@ private:
         CFormDelta delta;
         uint64_t beforeState = 0;
         uint64_t afterState = 0;
-        size_t bytes = 0;  // memory the step holds
+        size_t Bytes() const { return sizeof(Step) + name.size() + delta.Bytes(); }
     };
     // Puts the step's other bytes in place of the current form's and keeps those instead.
     void Swap(Step& step);

@@ -196,13 +196,14 @@ void CArchive::Version(int32_t& v, std::initializer_list<int32_t> accepted, cons
 }
 
 uint32_t CArchive::StoredClass(const char* name) {
-    for (const auto& [known, index] : classesByName_)
+    for (const auto& [known, index] : storedClasses_)
         if (known == name) return index;
-    auto cls = storedClasses_.find(name);
-    if (cls == storedClasses_.end()) return 0;
-    // The same name at another address (another translation unit's copy).
-    classesByName_.emplace_back(name, cls->second);
-    return cls->second;
+    for (const auto& [known, index] : storedClasses_) {
+        if (std::strcmp(known, name) != 0) continue;
+        storedClasses_.emplace_back(name, index);
+        return index;
+    }
+    return 0;
 }
 
 void CArchive::WriteObject(const CObject* object, bool shared) {
@@ -227,8 +228,7 @@ void CArchive::WriteObject(const CObject* object, bool shared) {
         writer_->U16(1);  // schema
         writer_->U16(static_cast<uint16_t>(length));
         writer_->Write(name, length);
-        storedClasses_.emplace(name, nextIndex_);
-        classesByName_.emplace_back(name, nextIndex_);
+        storedClasses_.emplace_back(name, nextIndex_);
         ++nextIndex_;
     } else if (cls < kBigTag) {
         writer_->U16(static_cast<uint16_t>(kClassTagFlag | cls));

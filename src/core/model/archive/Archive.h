@@ -113,10 +113,9 @@ private:
 
     // Storing: indexes given to classes (by name) and to shared objects.
     uint32_t nextIndex_ = 1;
-    std::unordered_map<std::string, uint32_t> storedClasses_;
-    // The same classes by the address of the name a class gives: asked once per object, so
-    // most objects find theirs without building and hashing the name.
-    std::vector<std::pair<const char*, uint32_t>> classesByName_;
+    // The classes stored so far, by the address of the name a class gives, asked once per
+    // object; a name met at another address (another translation unit's copy) is added too.
+    std::vector<std::pair<const char*, uint32_t>> storedClasses_;
     std::unordered_map<const CObject*, uint32_t> storedObjects_;
 
     // Loading: what each index stands for.

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "arrow/network/NetworkCheck.h"
 #include "model/ChildProject.h"
@@ -143,10 +142,14 @@ std::string CPlanFile::Snapshot(CMainProject& project) const {
 }
 
 void CPlanFile::SnapshotInto(CMainProject& project, std::string& form) const {
+    WriteInto(form, project, EEditState::Select);
+}
+
+void CPlanFile::WriteInto(std::string& form, CMainProject& project, EEditState editState) const {
     form.clear();
     CStringSink sink(form);
     std::ostream bytes(&sink);
-    Write(bytes, project, EEditState::Select);
+    Write(bytes, project, editState);
 }
 
 bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const {
@@ -159,10 +162,8 @@ bool CPlanFile::Restore(const std::string& snapshot, CMainProject& fresh) const 
 bool CPlanFile::Save(const std::string& path, CMainProject& project, EEditState editState,
                      std::string& error) const {
     std::string form;
-    CStringSink sink(form);
-    std::ostream bytes(&sink);
     try {
-        Write(bytes, project, editState);
+        WriteInto(form, project, editState);
     } catch (const CArchiveError& e) {
         error = std::string("无法保存文件“") + path + "”：" + e.what();
         return false;

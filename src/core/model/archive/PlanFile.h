@@ -60,6 +60,8 @@ public:
     CPlanReadResult Load(const std::string& path) const;
 
 private:
+    // Write, into a string whose room is used again.
+    void WriteInto(std::string& form, CMainProject& project, EEditState editState) const;
     // `ownForm`: the bytes are a snapshot this program took of a sound plan, so its arrow
     // networks are taken as they are. A file from elsewhere has them checked and rebuilt
     // where they are broken; a snapshot rebuilt would no longer be the plan it was.
