@@ -175,7 +175,8 @@ void CBaseProject::EndChange(const CChangeSteps& steps) {
         if (steps.recalculate && (steps.arrowEdits || HasPendingZone())) RunPendingCalculation();
         if (steps.arrowEdits) steps.arrowEdits();
         RebuildDummyLines();
-        if (ownerWork) MergeStartEndNodes();
+        // Inside a zone batch the nodes must hold still: the batch merges when it closes.
+        if (ownerWork && zoneBatches_ == 0) MergeStartEndNodes();
         road.derived = true;
         if (steps.placeRows) road.placeRows.push_back(steps.placeRows);
     }

@@ -51,8 +51,8 @@ public:
     int32_t nextCode = 1;  // not stored: 1 again after loading
     int32_t levelCount = 0;  // logical levels, written by the time calculation; not stored
     // How zone rebuilds of this network replace the old zone; read from the main network.
-    // Not stored. The fresh way is the reference the kept-standing way is checked against.
-    EZoneApply zoneApply = EZoneApply::KeepStanding;
+    // Not stored. The fresh way is the reference the other two are checked against.
+    EZoneApply zoneApply = EZoneApply::Bounded;
 
     CBaseProject();
     virtual ~CBaseProject();

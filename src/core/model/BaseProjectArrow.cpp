@@ -123,7 +123,7 @@ void CBaseProject::ConnectRelation(CWork& predecessor, CWork& successor, int32_t
     if (!KnownType(type)) return;
     CNode* a = CZoneCollector::PredecessorNode(predecessor, type);
     CNode* b = CZoneCollector::SuccessorNode(successor, type);
-    if (a && b) pendingZone_.CollectZone(*a, *b);
+    if (a && b) pendingZone_.CollectZone(*a, *b, RoadRoot().zoneApply);
 }
 
 void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
@@ -133,8 +133,11 @@ void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int3
 
 void CBaseProject::RebuildDummyLines() {
     if (zoneBatches_ > 0 || pendingZone_.Empty()) return;
-    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting,
-                              RoadRoot().zoneApply);
+    pendingZone_.Close();
+    // A bounded zone that had to grow to its closure is rebuilt as one.
+    EZoneApply way = RoadRoot().zoneApply;
+    if (way == EZoneApply::Bounded && !pendingZone_.Bounded()) way = EZoneApply::KeepStanding;
+    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting, way);
     pendingZone_.Clear();
     CNetworkRenumbering::PurgeAndRenumber(*this);
 }

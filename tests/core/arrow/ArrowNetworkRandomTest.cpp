@@ -155,12 +155,14 @@ std::unique_ptr<CMainProject> BulkCopy(CMainProject& main) {
     return std::move(read.project);
 }
 
+// Sixty seeds: one (47) once deleted the last work of a start node that an empty link joined to
+// the network's one start, and left the link relating nothing.
 // At the end each network is built again in one pass from its relations. The bulk build is
 // sound too; where several successors could share a predecessor's node, or several nodes could
 // carry the link to the single start or end, the order of the lists decides which, so shapes
 // may differ while the main network keeps the same number of nodes and dummies.
 TEST(ArrowRandomEditsTest, EveryStepKeepsEveryNetworkSound) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
         ArrowRandomEdits edits(seed);
         for (int step = 0; step < 120; ++step) {
             edits.Step();

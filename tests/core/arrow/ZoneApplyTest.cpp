@@ -25,7 +25,8 @@ struct PlanPair {
     std::unique_ptr<CMainProject> kept;
     std::unique_ptr<CMainProject> fresh;
 
-    PlanPair(int works, unsigned seed) : kept(test::RandomPlan(works, seed)) {
+    PlanPair(int works, unsigned seed, EZoneApply way) : kept(test::RandomPlan(works, seed)) {
+        kept->zoneApply = way;
         kept->SetDocument(&doc);
         CRowSeam(*kept).Relayout();
         kept->RefreshDerived();
@@ -86,12 +87,14 @@ std::string Dates(const CMainProject& plan) {
     return text.str();
 }
 
-// Random edits of every kind, refusals among them: each edit that keeps what stands again gives
-// the network that rebuilding its zone afresh gives, with the same dates, floats and critical
-// works, and a layout as sound.
-TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) {
+// Random edits of every kind, refusals among them, on a plan whose zones are rebuilt `way` and
+// on its copy rebuilding each zone afresh. Keeping what stands gives the fresh network, with
+// the same dates, floats and critical works, and a layout as sound. A bounded zone may give
+// another shape, since it leaves what lies beyond typed lines as it is; it still expresses
+// every relation and nothing more, with no more relation lines.
+void EditBoth(EZoneApply way) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
-        PlanPair plans(250, seed);
+        PlanPair plans(250, seed, way);
         ASSERT_EQ(test::NetworkShape(*plans.kept), test::NetworkShape(*plans.fresh));
         std::mt19937 rng(seed);
         const auto pick = [&rng](int low, int high) {
@@ -145,7 +148,8 @@ TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) {
             // Deleting a work rebuilds one zone after another; the second is collected along
             // the lists the first left, whose order differs, so the shapes may differ. Both
             // express every relation and nothing more (the check above), with no more lines.
-            if (kind == 4) {
+            const bool sameShape = way == EZoneApply::KeepStanding && kind != 4;
+            if (!sameShape) {
                 ASSERT_LE(test::RelationLines(*plans.kept).size(),
                           test::RelationLines(*plans.fresh).size())
                     << where;
@@ -162,13 +166,19 @@ TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) {
             const CLayoutCheck::Counts counts = CLayoutCheck::Check(*plans.kept);
             const CLayoutCheck::Counts reference = CLayoutCheck::Check(*plans.fresh);
             ASSERT_EQ(counts.unplaced, 0) << where;
-            if (kind == 4) continue;
+            if (!sameShape) continue;
             ASSERT_LE(counts.stackedNodes, reference.stackedNodes)
                 << where << ": " << CLayoutCheck::Describe(counts);
             ASSERT_LE(counts.overlappingWorks, reference.overlappingWorks)
                 << where << ": " << CLayoutCheck::Describe(counts);
         }
     }
+}
+
+TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) { EditBoth(EZoneApply::KeepStanding); }
+
+TEST(ZoneApplyTest, BoundedZonesExpressEveryRelationWithNoMoreLines) {
+    EditBoth(EZoneApply::Bounded);
 }
 
 }  // namespace

@@ -82,11 +82,58 @@ void CNetworkRenumbering::PointRelationEntries(CBaseProject& network) {
     }
 }
 
+namespace {
+
+bool EmptyLink(const CLine& line) {
+    const CRelatLine* relation = AsRelatLine(&line);
+    return relation && relation->records.empty() && IsPlain(line);
+}
+
+bool HoldsWorks(const CNode& node) {
+    const auto work = [](const CLine* l) { return AsWorkLine(l) != nullptr; };
+    return std::any_of(node.inLines.begin(), node.inLines.end(), work) ||
+           std::any_of(node.outLines.begin(), node.outLines.end(), work);
+}
+
+void TakeAway(CLine& line) {
+    line.removed = true;
+    if (line.fromNode) line.fromNode->RemoveOutLine(line.id);
+    if (line.toNode) line.toNode->RemoveInLine(line.id);
+}
+
+// The empty links of earlier merges that join no start or end node any more go, and so does
+// a node left with nothing but such links when its work went: the merge below links again
+// what needs it. Left alone, a link from a node that is no longer a start relates nothing.
+void DropStaleLinks(CBaseProject& network) {
+    for (auto& node : network.nodes) {
+        if (node->deleted || HoldsWorks(*node)) continue;
+        const auto links = [](const std::vector<CLine*>& lines) {
+            return std::all_of(lines.begin(), lines.end(),
+                               [](const CLine* l) { return EmptyLink(*l); });
+        };
+        if (!links(node->inLines) || !links(node->outLines)) continue;
+        for (auto* lines : {&node->inLines, &node->outLines}) {
+            const std::vector<CLine*> held = *lines;
+            for (CLine* line : held) TakeAway(*line);
+        }
+        node->deleted = true;
+    }
+    for (auto& line : network.lines) {
+        if (line->removed || !EmptyLink(*line) || !line->fromNode || !line->toNode) continue;
+        if (line->fromNode->inLines.empty() || line->toNode->outLines.empty()) continue;
+        TakeAway(*line);
+    }
+}
+
+}  // namespace
+
 void CNetworkRenumbering::MergeStartAndEndNodes(CBaseProject& network) {
     if (network.nodes.empty()) return;
+    DropStaleLinks(network);
     std::vector<CNode*> starts;
     std::vector<CNode*> ends;
     for (auto& node : network.nodes) {
+        if (node->deleted) continue;
         if (node->inLines.empty()) starts.push_back(node.get());
         if (node->outLines.empty()) ends.push_back(node.get());
     }
@@ -103,6 +150,10 @@ void CNetworkRenumbering::MergeStartAndEndNodes(CBaseProject& network) {
         rows.PlaceNewRelationLine(*line);
         network.lines.push_back(std::move(line));
     };
+    if (starts.empty()) {
+        PurgeAndRenumber(network);
+        return;
+    }
     CNode* start = starts.front();
     for (size_t i = 1; i < starts.size(); ++i) {
         CNode* node = starts[i];

@@ -52,7 +52,9 @@ std::vector<CNode*> LaterNeighbours(const CNode& s, const std::vector<CLine*>& v
     for (CLine* line : via) {
         if (!AsRelatLine(line)) continue;
         CNode* e = heads ? line->toNode : line->fromNode;
-        if (e && e != &s && !e->deleted && e->index > s.index) found.push_back(e);
+        // A fixed node (`inner` = 0) stands for something outside the zone: it never merges.
+        if (e && e != &s && !e->deleted && e->inner != 0 && e->index > s.index)
+            found.push_back(e);
     }
     std::sort(found.begin(), found.end(),
               [](const CNode* a, const CNode* b) { return a->index < b->index; });
@@ -77,7 +79,7 @@ bool CNetworkSimplifier::RuleA(CNode& s) {
     if (s.outLines.size() != 1 || !IsPlain(*s.outLines[0])) return false;
     CLine* h = s.outLines[0];
     CNode* b = h->toNode;
-    if (!b || b == &s || !MergeKeepsTypedLines(s, *b)) return false;
+    if (!b || b == &s || b->inner == 0 || !MergeKeepsTypedLines(s, *b)) return false;
     s.deleted = true;
     h->removed = true;
     const std::vector<CLine*> moving = s.inLines;
@@ -93,7 +95,7 @@ bool CNetworkSimplifier::RuleB(CNode& s) {
     if (s.inLines.size() != 1 || !IsPlain(*s.inLines[0])) return false;
     CLine* h = s.inLines[0];
     CNode* b = h->fromNode;
-    if (!b || b == &s || !MergeKeepsTypedLines(s, *b)) return false;
+    if (!b || b == &s || b->inner == 0 || !MergeKeepsTypedLines(s, *b)) return false;
     s.deleted = true;
     h->removed = true;
     const std::vector<CLine*> moving = s.outLines;
@@ -171,7 +173,8 @@ bool CNetworkSimplifier::RuleE(CNode& s) {
     const std::vector<CLine*> candidates = s.outLines;
     for (CLine* h : candidates) {
         CNode* l = h->toNode;
-        if (!l || l == &s || l->inLines.empty() || !AllRelations(l->inLines)) continue;
+        if (!l || l == &s || l->inner == 0 || l->inLines.empty() || !AllRelations(l->inLines))
+            continue;
         if (!std::all_of(l->outLines.begin(), l->outLines.end(),
                          [](const CLine* w) { return AsWorkLine(w); }))
             continue;

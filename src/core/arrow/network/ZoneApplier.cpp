@@ -151,14 +151,17 @@ CZoneApplier::CZoneApplier(CBaseProject& network, CZoneNetwork& zone, EZoneApply
       scale_(CDiagramScale::Of(network)),
       real_(zone.Nodes().size(), nullptr),
       kept_(zone.Lines().size(), nullptr),
-      slots_(std::make_unique<CSlots>(network, apply == EZoneApply::KeepStanding)) {}
+      slots_(std::make_unique<CSlots>(network, apply != EZoneApply::Fresh)) {
+    // A bounded zone's lines that leave it end at the old nodes outside.
+    for (auto [temporary, real] : zone.Outside()) real_[static_cast<size_t>(temporary)] = real;
+}
 
 CZoneApplier::~CZoneApplier() = default;
 
 void CZoneApplier::Apply() {
     CNodeTimes::BindWorks(network_);
     FindOldZone();
-    if (apply_ == EZoneApply::KeepStanding) MatchStanding();
+    if (apply_ != EZoneApply::Fresh) MatchStanding();
     TakeAwayTheRest();
     PlaceStandingNodes();
     MakeNewNodes();

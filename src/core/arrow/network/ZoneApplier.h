@@ -7,6 +7,7 @@
 
 #include "arrow/network/FormerRows.h"
 #include "arrow/network/PositionSet.h"
+#include "arrow/network/ZoneWay.h"
 #include "arrow/settings/DiagramScale.h"
 
 namespace tarnevo {
@@ -15,11 +16,6 @@ class CBaseProject;
 class CNode;
 class CRelatLine;
 class CZoneNetwork;
-
-// How a rebuilt zone replaces the old one: every node and relation line made anew, or the old
-// ones kept where the rebuild gives them again. Both give the same network; the second keeps
-// the list positions and rows of what the change did not touch.
-enum class EZoneApply { Fresh, KeepStanding };
 
 // Puts a simplified zone network in place of the old zone of the real network. A rebuilt node
 // that joins the same work ends as an old one is that node again, and a rebuilt relation line

@@ -1,5 +1,8 @@
 #include "arrow/network/ZoneCollector.h"
 
+#include <deque>
+#include <utility>
+
 #include "arrow/network/Node.h"
 #include "arrow/network/WorkLines.h"
 #include "model/RelationType.h"
@@ -58,7 +61,87 @@ void Walk(CNode& start, CPositionSet& visited, bool ending,
 
 }  // namespace
 
-void CZoneCollector::CollectZone(CNode& a, CNode& b) {
+void CZoneCollector::CollectZone(CNode& a, CNode& b, EZoneApply way) {
+    bounded_ = way == EZoneApply::Bounded;
+    if (!bounded_) {
+        CollectClosure(a, b);
+        return;
+    }
+    // The nodes that typed lines join to the touched part come along: a change there can let
+    // them share a node (two successors that now have the same predecessors) or part them.
+    CollectAround(a);
+    CollectAround(b);
+}
+
+void CZoneCollector::CollectAround(CNode& seed) {
+    // Plain lines join a node to the zone at no cost, a typed or lagged one at one ring more;
+    // the nodes within `kRings` of the seed come in, the nearer first, so that works come in
+    // about the order the closure walks meet them. A node met before from another seed is
+    // walked again when it is nearer to this one.
+    std::deque<std::pair<CNode*, int>> queue;
+    const auto reach = [this, &queue](CNode* node, int ring, bool plain) {
+        if (!node || ring > kRings) return;
+        const auto [at, added] = rings_.emplace(node->index, ring);
+        if (!added && at->second <= ring) return;
+        at->second = ring;
+        if (plain)
+            queue.emplace_front(node, ring);
+        else
+            queue.emplace_back(node, ring);
+    };
+    reach(&seed, 0, true);
+    while (!queue.empty()) {
+        const auto [node, ring] = queue.front();
+        queue.pop_front();
+        if (rings_[node->index] != ring) continue;  // met again nearer
+        if (plainVisited_.Insert(node->index)) Meet(*node);
+        for (CLine* line : node->inLines)
+            if (AsRelatLine(line))
+                reach(line->fromNode, IsPlain(*line) ? ring : ring + 1, IsPlain(*line));
+        for (CLine* line : node->outLines)
+            if (AsRelatLine(line))
+                reach(line->toNode, IsPlain(*line) ? ring : ring + 1, IsPlain(*line));
+    }
+}
+
+void CZoneCollector::Meet(CNode& node) {
+    for (CLine* line : node.inLines)
+        if (CWorkLine* work = AsWorkLine(line)) AddEnding(WorkOf(*work));
+    for (CLine* line : node.outLines)
+        if (CWorkLine* work = AsWorkLine(line)) AddStarting(WorkOf(*work));
+}
+
+void CZoneCollector::Close() {
+    if (!bounded_ || !PlainPartnerOutside()) return;
+    // The closure of the bounded zone's nodes is the closure of the touched ones: relation
+    // lines join them all to those.
+    std::vector<CNode*> nodes;
+    for (const CWork* work : ending)
+        if (CWorkLine* line = LineOf(*work)) nodes.push_back(line->toNode);
+    for (const CWork* work : starting)
+        if (CWorkLine* line = LineOf(*work)) nodes.push_back(line->fromNode);
+    Clear();
+    for (CNode* node : nodes)
+        if (node) CollectClosure(*node, *node);
+}
+
+bool CZoneCollector::PlainPartnerOutside() const {
+    const auto plain = [](const CRelationEntry& entry) {
+        return entry.relationType == RelationType::FS && entry.lag == CSpan();
+    };
+    const auto outside = [](const CPositionSet& set, const CWork* work) {
+        return work && work->lineIndex >= 0 && !set.Contains(work->lineIndex);
+    };
+    for (const CWork* work : ending)
+        for (const auto& entry : work->successors)
+            if (plain(*entry) && outside(startingSet_, entry->work)) return true;
+    for (const CWork* work : starting)
+        for (const auto& entry : work->predecessors)
+            if (plain(*entry) && outside(endingSet_, entry->work)) return true;
+    return false;
+}
+
+void CZoneCollector::CollectClosure(CNode& a, CNode& b) {
     CollectEnding(a);
     CollectStarting(a);
     CollectStarting(b);
@@ -84,6 +167,9 @@ void CZoneCollector::Clear() {
     startingSet_.Clear();
     endingDone_ = 0;
     startingDone_ = 0;
+    plainVisited_.Clear();
+    rings_.clear();
+    bounded_ = false;
 }
 
 void CZoneCollector::CollectEnding(CNode& node) {

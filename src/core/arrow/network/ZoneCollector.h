@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "arrow/network/PositionSet.h"
+#include "arrow/network/ZoneWay.h"
 
 namespace tarnevo {
 
@@ -18,10 +21,18 @@ public:
     std::vector<CWork*> ending;
     std::vector<CWork*> starting;
 
-    // Adds the zone around the two nodes that a relation touches.
-    void CollectZone(CNode& a, CNode& b);
+    // Adds the zone around the two nodes that a relation touches. All zones collected until
+    // `Clear` go one way.
+    void CollectZone(CNode& a, CNode& b, EZoneApply way = EZoneApply::Fresh);
     bool Empty() const { return ending.empty() && starting.empty(); }
     void Clear();
+
+    // A bounded zone holds every work end of its nodes. When a plain relation of one of its
+    // works leads out of it all the same (a network that does not express its records), no
+    // line may end outside: the zone grows to the whole closure. Call once the records are
+    // changed, before the rebuild.
+    void Close();
+    bool Bounded() const { return bounded_; }
 
     // The two nodes a relation of `type` touches: FS P's end and S's start, FF both ends, SF
     // P's start and S's end, SS both starts. Null when a work has no line yet.
@@ -29,6 +40,10 @@ public:
     static CNode* SuccessorNode(const CWork& successor, int type);
 
 private:
+    void CollectAround(CNode& seed);
+    void Meet(CNode& node);
+    bool PlainPartnerOutside() const;
+    void CollectClosure(CNode& a, CNode& b);
     void CollectEnding(CNode& node);
     void CollectStarting(CNode& node);
     void AddEnding(CWork* work);
@@ -43,7 +58,13 @@ private:
     CPositionSet startingSet_;
     size_t endingDone_ = 0;
     size_t startingDone_ = 0;
-    std::vector<CNode*> stack_;
+    bool bounded_ = false;
+    CPositionSet plainVisited_;  // nodes of the bounded zone whose works are collected
+    std::unordered_map<int32_t, int> rings_;  // the nearest ring each node was met at
+    // How far past typed lines a bounded zone reaches. One ring lets the nodes next to the
+    // change share a node or part; the second lets the nodes beyond them follow. With both,
+    // random edits keep as few nodes and lines as building the whole network again.
+    static constexpr int kRings = 2;
 };
 
 }  // namespace tarnevo

@@ -5,18 +5,20 @@
 
 #include "arrow/network/NetworkSimplifier.h"
 #include "arrow/network/WorkLines.h"
+#include "arrow/network/ZoneCollector.h"
 #include "model/BaseProject.h"
 #include "model/RelationType.h"
 
 namespace tarnevo {
 
-CZoneNetwork::CZoneNetwork(const std::vector<CWork*>& ending, const std::vector<CWork*>& starting)
-    : ending_(ending), starting_(starting) {}
+CZoneNetwork::CZoneNetwork(const std::vector<CWork*>& ending, const std::vector<CWork*>& starting,
+                           bool bounded)
+    : ending_(ending), starting_(starting), bounded_(bounded) {}
 
 void CZoneNetwork::RebuildZone(CBaseProject& network, const std::vector<CWork*>& ending,
                                const std::vector<CWork*>& starting, EZoneApply apply) {
     if (ending.empty() && starting.empty()) return;
-    CZoneNetwork zone(ending, starting);
+    CZoneNetwork zone(ending, starting, apply == EZoneApply::Bounded);
     zone.BuildZoneNetwork();
     zone.SimplifyNetwork();
     CZoneApplier(network, zone, apply).Apply();
@@ -74,7 +76,14 @@ void CZoneNetwork::BuildZoneNetwork() {
             if (type != RelationType::FS && type != RelationType::FF) continue;
             const int32_t partner =
                 partnerLine(type == RelationType::FS ? startingLine_ : endingLine_, entry->work);
-            if (partner < 0) continue;
+            if (partner < 0) {
+                CNode* outside = entry->work ? CZoneCollector::SuccessorNode(*entry->work, type)
+                                             : nullptr;
+                if (bounded_ && outside)
+                    AddRelationLine(endOf(i), OutsideNode(*outside), type, entry->lag, work,
+                                    *entry->work);
+                continue;
+            }
             const size_t other = static_cast<size_t>(partner);
             CNode& head = type == RelationType::FS ? startOf(other) : endOf(other);
             AddRelationLine(endOf(i), head, type, entry->lag, work, *entry->work);
@@ -88,16 +97,80 @@ void CZoneNetwork::BuildZoneNetwork() {
             if (type != RelationType::SF && type != RelationType::SS) continue;
             const int32_t partner =
                 partnerLine(type == RelationType::SS ? startingLine_ : endingLine_, entry->work);
-            if (partner < 0) continue;
+            if (partner < 0) {
+                CNode* outside = entry->work ? CZoneCollector::SuccessorNode(*entry->work, type)
+                                             : nullptr;
+                if (bounded_ && outside)
+                    AddRelationLine(startOf(own), OutsideNode(*outside), type, entry->lag, work,
+                                    *entry->work);
+                continue;
+            }
             const size_t other = static_cast<size_t>(partner);
             CNode& head = type == RelationType::SS ? startOf(other) : endOf(other);
             AddRelationLine(startOf(own), head, type, entry->lag, work, *entry->work);
         }
     }
+    if (bounded_) AddOutsideLines();
+}
+
+void CZoneNetwork::AddOutsideLines() {
+    // Relations from works outside: their lines were not met above, since only the
+    // collected works' successors were walked.
+    const auto outsidePredecessor = [this](const CRelationEntry& entry) -> CNode* {
+        const CWork* predecessor = entry.work;
+        if (!predecessor || predecessor->lineIndex < 0) return nullptr;
+        const int32_t type = entry.relationType;
+        const bool fromStart = type == RelationType::SF || type == RelationType::SS;
+        const auto& map = fromStart ? startingLine_ : endingLine_;
+        const auto at = static_cast<size_t>(predecessor->lineIndex);
+        if (at < map.size() && map[at] >= 0) return nullptr;
+        return CZoneCollector::PredecessorNode(*predecessor, type);
+    };
+    for (size_t j = 0; j < starting_.size(); ++j) {
+        CWork& work = *starting_[j];
+        CNode& start = *nodes_[2 * (ending_.size() + j)];
+        for (const auto& entry : work.predecessors) {
+            const int32_t type = entry->relationType;
+            if (type != RelationType::FS && type != RelationType::SS) continue;
+            if (CNode* outside = outsidePredecessor(*entry))
+                AddRelationLine(OutsideNode(*outside), start, type, entry->lag, *entry->work, work);
+        }
+    }
+    for (size_t i = 0; i < ending_.size(); ++i) {
+        CWork& work = *ending_[i];
+        CNode& end = *nodes_[2 * i + 1];
+        for (const auto& entry : work.predecessors) {
+            const int32_t type = entry->relationType;
+            if (type != RelationType::FF && type != RelationType::SF) continue;
+            if (CNode* outside = outsidePredecessor(*entry))
+                AddRelationLine(OutsideNode(*outside), end, type, entry->lag, *entry->work, work);
+        }
+    }
+}
+
+CNode& CZoneNetwork::OutsideNode(CNode& real) {
+    const auto [at, added] =
+        outsideIndex_.emplace(&real, static_cast<int32_t>(nodes_.size()));
+    if (!added) return *nodes_[static_cast<size_t>(at->second)];
+    CNode& node = NewNode();
+    node.inner = 0;
+    outside_.emplace_back(node.index, &real);
+    return node;
 }
 
 void CZoneNetwork::AddRelationLine(CNode& from, CNode& to, int32_t type, const CSpan& lag,
                                    CWork& predecessor, const CWork& successor) {
+    // Lines to or from a node outside that share their ends, type and lag tie the same works:
+    // one line carries them all.
+    if (from.inner == 0 || to.inner == 0) {
+        for (CLine* line : from.outLines) {
+            CRelatLine* same = AsRelatLine(line);
+            if (!same || same->toNode != &to || same->type != type || !(same->lag == lag)) continue;
+            same->records.push_back(std::make_unique<CRelatRec>(predecessor.code, successor.code));
+            same->records.back()->predecessor = &predecessor;
+            return;
+        }
+    }
     auto line = std::make_unique<CRelatLine>();
     line->type = type;
     line->lag = lag;
