@@ -50,15 +50,20 @@ public:
     // The others take their new time first: the change may have moved them, and the display
     // refresh that would move them comes later.
     CNodeSpots(const CBaseProject& network, const CDiagramScale& scale, const CPositionSet& moving) {
+        standing_.reserve(network.nodes.size());
         for (const auto& node : network.nodes) {
             if (!node->placed || node->deleted || moving.Contains(node->index)) continue;
             CNodeTimes::ComputeNodeTime(*node);
             node->x = scale.DateToX(node->date);
-            Take(node->x, node->row);
+            standing_.push_back(Key(node->x, node->row));
         }
+        std::sort(standing_.begin(), standing_.end());
     }
-    bool Taken(int32_t x, int32_t row) const { return spots_.count(Key(x, row)) != 0; }
-    void Take(int32_t x, int32_t row) { spots_.insert(Key(x, row)); }
+    bool Taken(int32_t x, int32_t row) const {
+        const uint64_t key = Key(x, row);
+        return std::binary_search(standing_.begin(), standing_.end(), key) || taken_.count(key);
+    }
+    void Take(int32_t x, int32_t row) { taken_.insert(Key(x, row)); }
 
     // The chosen row when free, else the first free row among the node's lines, else the
     // first free row below them.
@@ -80,7 +85,10 @@ private:
     static uint64_t Key(int32_t x, int32_t row) {
         return (uint64_t{static_cast<uint32_t>(x)} << 32) | static_cast<uint32_t>(row);
     }
-    std::unordered_set<uint64_t> spots_;
+    // The spots of the nodes that stand, sorted once, and those taken since: a network holds
+    // many nodes, a rebuild places a few.
+    std::vector<uint64_t> standing_;
+    std::unordered_set<uint64_t> taken_;
 };
 
 // The places in the node and line lists of what a zone rebuild takes away, given to what it

@@ -7,31 +7,21 @@
 
 namespace tarnevo {
 
-namespace {
+CRowNetworks::CRowNetworks(const CBaseProject& network) { Gather(network, false); }
 
-void VisitNetworks(const CBaseProject& network, bool inner,
-                   const std::function<void(const CBaseProject&, bool)>& f) {
-    f(network, inner);
+void CRowNetworks::Gather(const CBaseProject& network, bool inner) {
+    networks_.push_back({&network.nodes, &network.lines, inner});
     for (const auto& [code, work] : network.workMap)
         if (const CChildProject* child = work->AsChildProject())
-            if (child->expanded) VisitNetworks(child->network, true, f);
+            if (child->expanded) Gather(child->network, true);
 }
 
-}  // namespace
-
 void CRowItems::ForEachNode(const CBaseProject& network, const std::function<void(CNode&)>& f) {
-    VisitNetworks(network, false, [&f](const CBaseProject& net, bool inner) {
-        for (const auto& node : net.nodes) {
-            if (inner && (node->inLines.empty() || node->outLines.empty())) continue;
-            f(*node);
-        }
-    });
+    CRowNetworks(network).ForEachNode(f);
 }
 
 void CRowItems::ForEachLine(const CBaseProject& network, const std::function<void(CLine&)>& f) {
-    VisitNetworks(network, false, [&f](const CBaseProject& net, bool) {
-        for (const auto& line : net.lines) f(*line);
-    });
+    CRowNetworks(network).ForEachLine(f);
 }
 
 bool CRowItems::Counts(const CLine& line) {

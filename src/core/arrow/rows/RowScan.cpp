@@ -20,15 +20,15 @@ bool Intersect(const CRowRect& a, const CRowRect& b) {
 }  // namespace
 
 CRowScan::CRowScan(const CBaseProject& network, int32_t layerDistance)
-    : network_(network), layerDistance_(layerDistance) {}
+    : items_(network), layerDistance_(layerDistance) {}
 
 int32_t CRowScan::FreeRowBelow(int32_t x) const {
     ++questions_;
     int32_t lowest = 0;
-    CRowItems::ForEachNode(network_, [&](CNode& node) {
+    items_.ForEachNode([&](CNode& node) {
         if (CRowItems::Counts(node) && node.x <= x) lowest = std::max(lowest, node.y);
     });
-    CRowItems::ForEachLine(network_, [&](CLine& line) {
+    items_.ForEachLine([&](CLine& line) {
         if (CRowItems::Counts(line) && CRowItems::RunLow(line) <= x)
             lowest = std::max(lowest, line.y);
     });
@@ -40,7 +40,7 @@ bool CRowScan::RunBlocked(int32_t x1, int32_t x2, int32_t y, const CLine* except
     const int32_t low = std::min(x1, x2);
     const int32_t high = std::max(x1, x2);
     bool blocked = false;
-    CRowItems::ForEachLine(network_, [&](CLine& line) {
+    items_.ForEachLine([&](CLine& line) {
         if (blocked || &line == except || !CRowItems::Counts(line) || line.y != y) return;
         blocked = std::max(low, CRowItems::RunLow(line)) < std::min(high, CRowItems::RunHigh(line));
     });
@@ -50,7 +50,7 @@ bool CRowScan::RunBlocked(int32_t x1, int32_t x2, int32_t y, const CLine* except
 bool CRowScan::NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
     ++questions_;
     bool on = false;
-    CRowItems::ForEachNode(network_, [&](CNode& node) {
+    items_.ForEachNode([&](CNode& node) {
         if (on || !CRowItems::Counts(node)) return;
         if (x1 == x2 && x1 == node.x)
             on = (int64_t{y1} - node.y) * (int64_t{y2} - node.y) < 0;
@@ -63,7 +63,7 @@ bool CRowScan::NodeOnRun(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
 bool CRowScan::NodeAt(int32_t x, int32_t y, const CNode* except) const {
     ++questions_;
     bool at = false;
-    CRowItems::ForEachNode(network_, [&](CNode& node) {
+    items_.ForEachNode([&](CNode& node) {
         at = at || (&node != except && CRowItems::Counts(node) && node.x == x && node.y == y);
     });
     return at;
@@ -72,7 +72,7 @@ bool CRowScan::NodeAt(int32_t x, int32_t y, const CNode* except) const {
 bool CRowScan::LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* except) const {
     ++questions_;
     bool at = false;
-    CRowItems::ForEachLine(network_, [&](CLine& line) {
+    items_.ForEachLine([&](CLine& line) {
         if (at || &line == except || !CRowItems::HasRun(line) || line.y != y) return;
         at = (CRowItems::TailX(line) == x && line.EffectiveFrom() != own) ||
              (CRowItems::HeadX(line) == x && line.EffectiveTo() != own);
@@ -84,11 +84,11 @@ bool CRowScan::AreaOccupied(const CRowRect& rect, const CLine* exceptLine,
                             const CNode* exceptNode, const CNode* exceptOther) const {
     ++questions_;
     bool occupied = false;
-    CRowItems::ForEachNode(network_, [&](CNode& n) {
+    items_.ForEachNode([&](CNode& n) {
         occupied = occupied || (CRowItems::Counts(n) && &n != exceptNode && &n != exceptOther &&
                                 Inside(rect, n.x, n.y));
     });
-    CRowItems::ForEachLine(network_, [&](CLine& l) {
+    items_.ForEachLine([&](CLine& l) {
         if (occupied || &l == exceptLine || !CRowItems::Counts(l)) return;
         const CRowRect run{CRowItems::RunLow(l) + 2, l.y - 2, CRowItems::RunHigh(l) - 2, l.y + 2};
         occupied = Intersect(run, rect);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "arrow/rows/RowArea.h"
+#include "arrow/rows/RowItems.h"
 
 namespace tarnevo {
 
@@ -27,7 +28,7 @@ public:
     size_t Questions() const { return questions_; }
 
 private:
-    const CBaseProject& network_;
+    CRowNetworks items_;
     int32_t layerDistance_;
     mutable size_t questions_ = 0;
 };

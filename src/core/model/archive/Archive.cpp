@@ -1,5 +1,7 @@
 #include "model/archive/Archive.h"
 
+#include <algorithm>
+
 #include <cstring>
 #include <sstream>
 
@@ -90,11 +92,16 @@ void CArchive::Double(double& v) {
 
 void CArchive::Text(std::string& utf8) {
     if (IsStoring()) {
-        const CTextConversion gbk = codec_.Utf8ToGbk(utf8);
-        if (!gbk.Exact()) {
-            Fail("文字“" + utf8 + "”含有不能保存的字符，请修改后再保存。");
+        // Codes and most names are plain ASCII, which GBK writes as it is.
+        const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        CTextConversion gbk;
+        if (!ascii) {
+            gbk = codec_.Utf8ToGbk(utf8);
+            if (!gbk.Exact()) Fail("文字“" + utf8 + "”含有不能保存的字符，请修改后再保存。");
         }
-        const size_t n = gbk.text.size();
+        const std::string& bytes = ascii ? utf8 : gbk.text;
+        const size_t n = bytes.size();
         if (n < 0xFF) {
             writer_->U8(static_cast<uint8_t>(n));
         } else if (n < 0xFFFE) {
@@ -106,7 +113,7 @@ void CArchive::Text(std::string& utf8) {
             writer_->U16(0xFFFF);
             writer_->U32(static_cast<uint32_t>(n));
         }
-        writer_->Write(gbk.text.data(), n);
+        writer_->Write(bytes.data(), n);
         return;
     }
     bool wide = false;
@@ -196,6 +203,14 @@ void CArchive::Version(int32_t& v, std::initializer_list<int32_t> accepted, cons
 }
 
 uint32_t CArchive::StoredClass(const char* name) {
+    // Objects come in lists of one class.
+    if (name == lastClass_.first) return lastClass_.second;
+    const uint32_t index = FindStoredClass(name);
+    if (index != 0) lastClass_ = {name, index};
+    return index;
+}
+
+uint32_t CArchive::FindStoredClass(const char* name) {
     for (const auto& [known, index] : storedClasses_)
         if (known == name) return index;
     for (const auto& [known, index] : storedClasses_) {

@@ -101,6 +101,7 @@ private:
     void WriteObject(const CObject* object, bool shared = false);
     // The index of the object's class; 0 when the class was not stored yet.
     uint32_t StoredClass(const char* name);
+    uint32_t FindStoredClass(const char* name);
     // Reads a reference. A back-reference to an object already read gives a copy of it, so
     // that every object keeps exactly one owner.
     std::unique_ptr<CObject> ReadObject();
@@ -116,6 +117,7 @@ private:
     // The classes stored so far, by the address of the name a class gives, asked once per
     // object; a name met at another address (another translation unit's copy) is added too.
     std::vector<std::pair<const char*, uint32_t>> storedClasses_;
+    std::pair<const char*, uint32_t> lastClass_{nullptr, 0};
     std::unordered_map<const CObject*, uint32_t> storedObjects_;
 
     // Loading: what each index stands for.

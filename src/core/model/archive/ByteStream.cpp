@@ -78,10 +78,10 @@ CByteWriter::CByteWriter(std::ostream& out) : out_(out), block_(CByteReader::kBl
 
 CByteWriter::~CByteWriter() = default;
 
-void CByteWriter::Write(const void* data, size_t n) {
+void CByteWriter::WriteAcross(const void* data, size_t n) {
     const char* src = static_cast<const char*>(data);
     while (n > 0) {
-        if (used_ == block_.size()) Flush();
+        if (used_ == block_.size()) Spill();
         const size_t take = std::min(n, block_.size() - used_);
         std::memcpy(block_.data() + used_, src, take);
         used_ += take;
@@ -90,23 +90,15 @@ void CByteWriter::Write(const void* data, size_t n) {
     }
 }
 
-void CByteWriter::U16(uint16_t v) {
-    const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
-    Write(b, 2);
-}
-
-void CByteWriter::U32(uint32_t v) {
-    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                          static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-    Write(b, 4);
+void CByteWriter::Spill() {
+    out_.write(block_.data(), static_cast<std::streamsize>(used_));
+    written_ += used_;
+    used_ = 0;
+    if (!out_) throw CArchiveError("写入文件失败（磁盘已满或没有写入权限）。", written_);
 }
 
 void CByteWriter::Flush() {
-    if (used_ > 0) {
-        out_.write(block_.data(), static_cast<std::streamsize>(used_));
-        written_ += used_;
-        used_ = 0;
-    }
+    if (used_ > 0) Spill();
     out_.flush();
     if (!out_) throw CArchiveError("写入文件失败（磁盘已满或没有写入权限）。", written_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -45,15 +46,37 @@ public:
     explicit CByteWriter(std::ostream& out);
     ~CByteWriter();
 
-    void Write(const void* data, size_t n);
-    void U8(uint8_t v) { Write(&v, 1); }
-    void U16(uint16_t v);
-    void U32(uint32_t v);
+    // The short writes fill the block in place; only a full block goes to the stream.
+    void Write(const void* data, size_t n) {
+        if (block_.size() - used_ >= n) {
+            std::memcpy(block_.data() + used_, data, n);
+            used_ += n;
+        } else {
+            WriteAcross(data, n);
+        }
+    }
+    void U8(uint8_t v) {
+        if (used_ == block_.size()) Spill();
+        block_[used_++] = static_cast<char>(v);
+    }
+    void U16(uint16_t v) {
+        const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+        Write(b, 2);
+    }
+    void U32(uint32_t v) {
+        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                              static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+        Write(b, 4);
+    }
     // Writes the buffered bytes; throws CArchiveError when the stream failed.
     void Flush();
     uint64_t Position() const { return written_ + static_cast<uint64_t>(used_); }
 
 private:
+    void WriteAcross(const void* data, size_t n);
+    // Hands the full block to the stream; throws CArchiveError when the stream failed.
+    void Spill();
+
     std::ostream& out_;
     std::vector<char> block_;
     size_t used_ = 0;
