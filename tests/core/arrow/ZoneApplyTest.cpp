@@ -8,6 +8,7 @@
 #include "ArrowTestSupport.h"
 #include "RandomPlans.h"
 #include "TestDocument.h"
+#include "arrow/network/ZoneCollector.h"
 #include "arrow/rows/LayoutCheck.h"
 #include "arrow/rows/RowSeam.h"
 #include "model/MainProject.h"
@@ -175,10 +176,55 @@ void EditBoth(EZoneApply way) {
     }
 }
 
-TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) { EditBoth(EZoneApply::KeepStanding); }
+TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) {
+    EditBoth(EZoneApply::KeepStanding);
+}
 
 TEST(ZoneApplyTest, BoundedZonesExpressEveryRelationWithNoMoreLines) {
     EditBoth(EZoneApply::Bounded);
+}
+
+// A plan whose typed relations join every node to the next ones, as a long building plan with
+// start-to-start and finish-to-finish ties does: the closure of an edit is the whole plan, the
+// bounded zone a few works around the change, whatever the plan's length.
+TEST(ZoneApplyTest, ABoundedZoneStaysNearTheChange) {
+    for (const int works : {200, 2000}) {
+        std::vector<test::PlanWork> list;
+        std::vector<test::PlanRelation> relations;
+        for (int i = 1; i <= works; ++i) {
+            list.push_back({std::to_string(i), 1 + i % 4});
+            if (i > 1) relations.push_back({std::to_string(i - 1), std::to_string(i)});
+            if (i > 5)
+                relations.push_back(
+                    {std::to_string(i - 5), std::to_string(i), RelationType::SS, 1});
+            if (i > 10)
+                relations.push_back(
+                    {std::to_string(i - 10), std::to_string(i), RelationType::FF, 2});
+        }
+        auto plan = test::MakePlan(list, relations);
+        ASSERT_TRUE(plan);
+        const CWork& from = *plan->FindWork(std::to_string(works / 2));
+        const CWork& to = *plan->FindWork(std::to_string(works / 2 + 20));
+        CNode* a = CZoneCollector::PredecessorNode(from, RelationType::FS);
+        CNode* b = CZoneCollector::SuccessorNode(to, RelationType::FS);
+        ASSERT_TRUE(a && b);
+        CZoneCollector closure;
+        closure.CollectZone(*a, *b, EZoneApply::KeepStanding);
+        CZoneCollector bounded;
+        bounded.CollectZone(*a, *b, EZoneApply::Bounded);
+        EXPECT_GT(closure.ending.size() + closure.starting.size(), static_cast<size_t>(works) / 2)
+            << works;
+        EXPECT_LT(bounded.ending.size() + bounded.starting.size(), 120u)
+            << works << ": " << bounded.ending.size() << " + " << bounded.starting.size() << " of "
+            << closure.ending.size() << " + " << closure.starting.size();
+
+        test::TestDocument doc;
+        plan->SetDocument(&doc);
+        const size_t lines = test::RelationLines(*plan).size();
+        ASSERT_TRUE(plan->AddRelation(from.code, to.code, RelationType::FS, CSpan()));
+        EXPECT_EQ(test::NetworkFaults(*plan), "") << works;
+        EXPECT_EQ(test::RelationLines(*plan).size(), lines + 1) << works;
+    }
 }
 
 }  // namespace

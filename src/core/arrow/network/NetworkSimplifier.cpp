@@ -53,8 +53,7 @@ std::vector<CNode*> LaterNeighbours(const CNode& s, const std::vector<CLine*>& v
         if (!AsRelatLine(line)) continue;
         CNode* e = heads ? line->toNode : line->fromNode;
         // A fixed node (`inner` = 0) stands for something outside the zone: it never merges.
-        if (e && e != &s && !e->deleted && e->inner != 0 && e->index > s.index)
-            found.push_back(e);
+        if (e && e != &s && !e->deleted && e->inner != 0 && e->index > s.index) found.push_back(e);
     }
     std::sort(found.begin(), found.end(),
               [](const CNode* a, const CNode* b) { return a->index < b->index; });

@@ -59,7 +59,7 @@ private:
     size_t endingDone_ = 0;
     size_t startingDone_ = 0;
     bool bounded_ = false;
-    CPositionSet plainVisited_;  // nodes of the bounded zone whose works are collected
+    CPositionSet plainVisited_;               // nodes of the bounded zone whose works are collected
     std::unordered_map<int32_t, int> rings_;  // the nearest ring each node was met at
     // How far past typed lines a bounded zone reaches. One ring lets the nodes next to the
     // change share a node or part; the second lets the nodes beyond them follow. With both,

@@ -77,11 +77,7 @@ void CZoneNetwork::BuildZoneNetwork() {
             const int32_t partner =
                 partnerLine(type == RelationType::FS ? startingLine_ : endingLine_, entry->work);
             if (partner < 0) {
-                CNode* outside = entry->work ? CZoneCollector::SuccessorNode(*entry->work, type)
-                                             : nullptr;
-                if (bounded_ && outside)
-                    AddRelationLine(endOf(i), OutsideNode(*outside), type, entry->lag, work,
-                                    *entry->work);
+                AddLineOut(endOf(i), work, *entry);
                 continue;
             }
             const size_t other = static_cast<size_t>(partner);
@@ -98,11 +94,7 @@ void CZoneNetwork::BuildZoneNetwork() {
             const int32_t partner =
                 partnerLine(type == RelationType::SS ? startingLine_ : endingLine_, entry->work);
             if (partner < 0) {
-                CNode* outside = entry->work ? CZoneCollector::SuccessorNode(*entry->work, type)
-                                             : nullptr;
-                if (bounded_ && outside)
-                    AddRelationLine(startOf(own), OutsideNode(*outside), type, entry->lag, work,
-                                    *entry->work);
+                AddLineOut(startOf(own), work, *entry);
                 continue;
             }
             const size_t other = static_cast<size_t>(partner);
@@ -111,6 +103,15 @@ void CZoneNetwork::BuildZoneNetwork() {
         }
     }
     if (bounded_) AddOutsideLines();
+}
+
+void CZoneNetwork::AddLineOut(CNode& from, CWork& work, const CRelationEntry& entry) {
+    // A successor outside a bounded zone keeps its node; outside the closure there is none.
+    CNode* outside =
+        entry.work ? CZoneCollector::SuccessorNode(*entry.work, entry.relationType) : nullptr;
+    if (bounded_ && outside)
+        AddRelationLine(from, OutsideNode(*outside), entry.relationType, entry.lag, work,
+                        *entry.work);
 }
 
 void CZoneNetwork::AddOutsideLines() {
@@ -149,8 +150,7 @@ void CZoneNetwork::AddOutsideLines() {
 }
 
 CNode& CZoneNetwork::OutsideNode(CNode& real) {
-    const auto [at, added] =
-        outsideIndex_.emplace(&real, static_cast<int32_t>(nodes_.size()));
+    const auto [at, added] = outsideIndex_.emplace(&real, static_cast<int32_t>(nodes_.size()));
     if (!added) return *nodes_[static_cast<size_t>(at->second)];
     CNode& node = NewNode();
     node.inner = 0;
@@ -166,20 +166,23 @@ void CZoneNetwork::AddRelationLine(CNode& from, CNode& to, int32_t type, const C
         for (CLine* line : from.outLines) {
             CRelatLine* same = AsRelatLine(line);
             if (!same || same->toNode != &to || same->type != type || !(same->lag == lag)) continue;
-            same->records.push_back(std::make_unique<CRelatRec>(predecessor.code, successor.code));
-            same->records.back()->predecessor = &predecessor;
+            AddRecord(*same, predecessor, successor);
             return;
         }
     }
     auto line = std::make_unique<CRelatLine>();
     line->type = type;
     line->lag = lag;
-    line->records.push_back(std::make_unique<CRelatRec>(predecessor.code, successor.code));
-    line->records.back()->predecessor = &predecessor;
+    AddRecord(*line, predecessor, successor);
     line->id = static_cast<int32_t>(lines_.size());
     from.AddOutLine(*line);
     to.AddInLine(*line);
     lines_.push_back(std::move(line));
+}
+
+void CZoneNetwork::AddRecord(CRelatLine& line, CWork& predecessor, const CWork& successor) {
+    line.records.push_back(std::make_unique<CRelatRec>(predecessor.code, successor.code));
+    line.records.back()->predecessor = &predecessor;
 }
 
 void CZoneNetwork::SimplifyNetwork() {

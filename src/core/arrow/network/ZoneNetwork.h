@@ -53,7 +53,10 @@ public:
 private:
     void AddRelationLine(CNode& from, CNode& to, int32_t type, const class CSpan& lag,
                          CWork& predecessor, const CWork& successor);
-    // The lines of relations whose other work has its end outside a bounded zone.
+    static void AddRecord(CRelatLine& line, CWork& predecessor, const CWork& successor);
+    // The line of a relation whose successor has its end outside the zone.
+    void AddLineOut(CNode& from, CWork& work, const class CRelationEntry& entry);
+    // The lines of relations whose predecessor has its end outside a bounded zone.
     void AddOutsideLines();
     CNode& OutsideNode(CNode& real);
     CNode& NewNode();

@@ -7,7 +7,9 @@
 
 namespace tarnevo {
 
-CRowNetworks::CRowNetworks(const CBaseProject& network) { Gather(network, false); }
+CRowNetworks::CRowNetworks(const CBaseProject& network) {
+    Gather(network, false);
+}
 
 void CRowNetworks::Gather(const CBaseProject& network, bool inner) {
     networks_.push_back({&network.nodes, &network.lines, inner});
