@@ -8,6 +8,7 @@
 #include "model/MainProject.h"
 #include "model/ModelMessages.h"
 #include "model/RelationType.h"
+#include "model/WorkIndex.h"
 
 namespace tarnevo {
 
@@ -141,12 +142,13 @@ void CBaseProject::SetMainProject(CMainProject* main) {
 }
 
 void CBaseProject::ResolveAfterLoad() {
-    ResolveLinesAndNodes();
+    const CWorkIndex index(*this);
+    ResolveLinesAndNodes(index);
     for (auto& entry : workMap) {
         CWork& work = *entry.second;
         work.project = this;
-        for (auto& pre : work.predecessors) pre->work = FindWork(pre->code);
-        for (auto& pos : work.successors) pos->work = FindWork(pos->code);
+        for (auto& pre : work.predecessors) pre->work = index.Find(pre->code);
+        for (auto& pos : work.successors) pos->work = index.Find(pos->code);
         // Inner networks are read with their owner and need the same wiring.
         if (CChildProject* child = work.AsChildProject()) {
             child->network.ownerWork = child;

@@ -140,7 +140,7 @@ protected:
 
     // --- Arrow network (filled by the arrow-network subsystem; nothing to do without it) ---
     // After loading: lines and nodes refer to this network and register with their nodes.
-    void ResolveLinesAndNodes();
+    void ResolveLinesAndNodes(const class CWorkIndex& works);
     // Creates the work's two nodes and its work line and sets its `lineIndex`; placements 1
     // and 2 put the line on `row` at once.
     void CreateWorkLine(CWork& work, int row = -1, ERowPlacement placement = ERowPlacement::Free);

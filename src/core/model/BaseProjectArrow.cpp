@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "arrow/settings/DiagramScale.h"
 #include "arrow/network/NetworkRenumbering.h"
-#include "arrow/rows/RowSeam.h"
 #include "arrow/network/WorkLines.h"
 #include "arrow/network/ZoneNetwork.h"
+#include "arrow/rows/RowSeam.h"
+#include "arrow/settings/DiagramScale.h"
 #include "model/BaseProject.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"
+#include "model/WorkIndex.h"
 
 namespace tarnevo {
 
@@ -50,7 +51,7 @@ void CollectNeighbours(const CNode& node, bool incoming, std::vector<Entry>& out
 
 }  // namespace
 
-void CBaseProject::ResolveLinesAndNodes() {
+void CBaseProject::ResolveLinesAndNodes(const CWorkIndex& works) {
     // Stored positions are 16-bit and may have wrapped in a large plan; the lists decide.
     for (size_t i = 0; i < nodes.size(); ++i) {
         CNode& node = *nodes[i];
@@ -63,9 +64,11 @@ void CBaseProject::ResolveLinesAndNodes() {
         CLine& line = *lines[i];
         line.id = static_cast<int32_t>(i);
         line.network = this;
-        if (CWorkLine* workLine = AsWorkLine(&line)) workLine->work = FindWork(workLine->workCode);
+        if (CWorkLine* workLine = AsWorkLine(&line))
+            workLine->work = works.Find(workLine->workCode);
         if (CRelatLine* relation = AsRelatLine(&line))
-            for (auto& record : relation->records) record->predecessor = FindWork(record->predCode);
+            for (auto& record : relation->records)
+                record->predecessor = works.Find(record->predCode);
         const int32_t from = line.fromIndex;
         const int32_t to = line.toIndex;
         line.fromNode = nullptr;

@@ -203,8 +203,10 @@ void CArchive::ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map
         Text(key);
         std::unique_ptr<T> value;
         Object(value);
-        auto [it, inserted] = map.try_emplace(key, nullptr);
-        if (!inserted) Fail("文件中的代码“" + key + "”重复出现。");
+        // Keys were stored in the map's order: each goes in at the end without a search.
+        const size_t before = map.size();
+        auto it = map.try_emplace(map.end(), std::move(key), nullptr);
+        if (map.size() == before) Fail("文件中的代码“" + it->first + "”重复出现。");
         it->second = std::move(value);
     }
 }
