@@ -22,6 +22,8 @@ public:
     void Swap(std::string& form);
     // Memory the delta holds.
     size_t Bytes() const;
+    // The two forms were the same.
+    bool Empty() const { return layout_.empty(); }
 
 private:
     // A stretch at `at[s]` of `length[s]` bytes in side s (0 before, 1 after).

@@ -16,14 +16,16 @@ void CUndoHistory::Reset(std::string current, bool saved) {
 }
 
 bool CUndoHistory::Record(const std::string& name, std::string after) {
-    if (after == current_) {
+    // One walk over both forms finds whether and where they differ.
+    CFormDelta delta = CFormDelta::Between(current_, after);
+    if (delta.Empty()) {
         spare_ = std::move(after);
         return false;
     }
     DropRedo();
     Step step;
     step.name = name;
-    step.delta = CFormDelta::Between(current_, after);
+    step.delta = std::move(delta);
     step.beforeState = state_;
     step.afterState = state_ = nextState_++;
     stepBytes_ += step.Bytes();
