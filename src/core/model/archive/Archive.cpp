@@ -50,21 +50,6 @@ void CArchive::Discard(std::unique_ptr<CObject> object) {
     if (object) discarded_.push_back(std::move(object));
 }
 
-void CArchive::Int32(int32_t& v) {
-    if (IsStoring()) writer_->U32(static_cast<uint32_t>(v));
-    else v = static_cast<int32_t>(reader_->U32());
-}
-
-void CArchive::UInt16(uint16_t& v) {
-    if (IsStoring()) writer_->U16(v);
-    else v = reader_->U16();
-}
-
-void CArchive::Byte(uint8_t& v) {
-    if (IsStoring()) writer_->U8(v);
-    else v = reader_->U8();
-}
-
 void CArchive::Float32(float& v) {
     uint32_t bits = 0;
     if (IsStoring()) {
@@ -90,30 +75,34 @@ void CArchive::Double(double& v) {
     }
 }
 
+void CArchive::StoreText(const std::string& utf8) {
+    // Codes and most names are plain ASCII, which GBK writes as it is.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    CTextConversion gbk;
+    if (!ascii) {
+        gbk = codec_.Utf8ToGbk(utf8);
+        if (!gbk.Exact()) Fail("文字“" + utf8 + "”含有不能保存的字符，请修改后再保存。");
+    }
+    const std::string& bytes = ascii ? utf8 : gbk.text;
+    const size_t n = bytes.size();
+    if (n < 0xFF) {
+        writer_->U8(static_cast<uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        writer_->U8(0xFF);
+        writer_->U16(static_cast<uint16_t>(n));
+    } else {
+        if (n > 0xFFFFFFFEu) Fail("文字太长，不能保存。");
+        writer_->U8(0xFF);
+        writer_->U16(0xFFFF);
+        writer_->U32(static_cast<uint32_t>(n));
+    }
+    writer_->Write(bytes.data(), n);
+}
+
 void CArchive::Text(std::string& utf8) {
     if (IsStoring()) {
-        // Codes and most names are plain ASCII, which GBK writes as it is.
-        const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        CTextConversion gbk;
-        if (!ascii) {
-            gbk = codec_.Utf8ToGbk(utf8);
-            if (!gbk.Exact()) Fail("文字“" + utf8 + "”含有不能保存的字符，请修改后再保存。");
-        }
-        const std::string& bytes = ascii ? utf8 : gbk.text;
-        const size_t n = bytes.size();
-        if (n < 0xFF) {
-            writer_->U8(static_cast<uint8_t>(n));
-        } else if (n < 0xFFFE) {
-            writer_->U8(0xFF);
-            writer_->U16(static_cast<uint16_t>(n));
-        } else {
-            if (n > 0xFFFFFFFEu) Fail("文字太长，不能保存。");
-            writer_->U8(0xFF);
-            writer_->U16(0xFFFF);
-            writer_->U32(static_cast<uint32_t>(n));
-        }
-        writer_->Write(bytes.data(), n);
+        StoreText(utf8);
         return;
     }
     bool wide = false;

@@ -43,9 +43,19 @@ public:
     bool IsLoading() const { return reader_ != nullptr; }
     uint64_t Position() const;
 
-    void Int32(int32_t& v);
-    void UInt16(uint16_t& v);
-    void Byte(uint8_t& v);
+    // The primitives are inline: a plan form is hundreds of thousands of them.
+    void Int32(int32_t& v) {
+        if (writer_) writer_->U32(static_cast<uint32_t>(v));
+        else v = static_cast<int32_t>(reader_->U32());
+    }
+    void UInt16(uint16_t& v) {
+        if (writer_) writer_->U16(v);
+        else v = reader_->U16();
+    }
+    void Byte(uint8_t& v) {
+        if (writer_) writer_->U8(v);
+        else v = reader_->U8();
+    }
     void Float32(float& v);
     void Double(double& v);
     // A 4-byte word copied from memory: an int32 in every field that uses it.
@@ -57,6 +67,8 @@ public:
         v = static_cast<E>(i);
     }
     void Text(std::string& utf8);
+    // Storing only: a text that is not to be read back into.
+    void StoreText(const std::string& utf8);
     void DateTime(CDateTime& v);
     void Span(CSpan& v);
     void Font(CFontRecord& v);
@@ -191,8 +203,7 @@ void CArchive::ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map
     Count(n, 3);
     if (IsStoring()) {
         for (auto& [key, value] : map) {
-            std::string k = key;
-            Text(k);
+            StoreText(key);
             WriteObject(value.get());
         }
         return;

@@ -31,7 +31,7 @@ void CByteReader::Fill() {
     }
 }
 
-void CByteReader::Read(void* out, size_t n) {
+void CByteReader::ReadAcross(void* out, size_t n) {
     Require(n);
     char* dst = static_cast<char*>(out);
     while (n > 0) {
@@ -53,25 +53,6 @@ void CByteReader::Skip(uint64_t n) {
         Read(scratch, take);
         n -= take;
     }
-}
-
-uint8_t CByteReader::U8() {
-    uint8_t v = 0;
-    Read(&v, 1);
-    return v;
-}
-
-uint16_t CByteReader::U16() {
-    uint8_t b[2];
-    Read(b, 2);
-    return static_cast<uint16_t>(b[0] | (b[1] << 8));
-}
-
-uint32_t CByteReader::U32() {
-    uint8_t b[4];
-    Read(b, 4);
-    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-           (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
 
 CByteWriter::CByteWriter(std::ostream& out) : out_(out), block_(CByteReader::kBlockSize) {}

@@ -21,14 +21,37 @@ public:
     uint64_t Position() const { return position_; }
     uint64_t Remaining() const { return length_ - position_; }
 
-    // Throws CArchiveError when fewer than `n` bytes remain.
-    void Read(void* out, size_t n);
+    // Throws CArchiveError when fewer than `n` bytes remain. Bytes in the block at hand are
+    // inside the stream's length and are taken in place.
+    void Read(void* out, size_t n) {
+        if (blockLen_ - blockPos_ >= n) {
+            std::memcpy(out, block_.data() + blockPos_, n);
+            blockPos_ += n;
+            position_ += n;
+        } else {
+            ReadAcross(out, n);
+        }
+    }
     void Skip(uint64_t n);
-    uint8_t U8();
-    uint16_t U16();
-    uint32_t U32();
+    uint8_t U8() {
+        uint8_t v = 0;
+        Read(&v, 1);
+        return v;
+    }
+    uint16_t U16() {
+        uint8_t b[2];
+        Read(b, 2);
+        return static_cast<uint16_t>(b[0] | (b[1] << 8));
+    }
+    uint32_t U32() {
+        uint8_t b[4];
+        Read(b, 4);
+        return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+               (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    }
 
 private:
+    void ReadAcross(void* out, size_t n);
     void Fill();
     void Require(uint64_t n) const;
 
