@@ -52,7 +52,7 @@ public:
     int32_t levelCount = 0;  // logical levels, written by the time calculation; not stored
     // How zone rebuilds of this network replace the old zone; read from the main network.
     // Not stored. The fresh way is the reference the other two are checked against.
-    EZoneApply zoneApply = EZoneApply::Bounded;
+    EZoneWay zoneWay = EZoneWay::Bounded;
 
     CBaseProject();
     virtual ~CBaseProject();

@@ -126,7 +126,7 @@ void CBaseProject::ConnectRelation(CWork& predecessor, CWork& successor, int32_t
     if (!KnownType(type)) return;
     CNode* a = CZoneCollector::PredecessorNode(predecessor, type);
     CNode* b = CZoneCollector::SuccessorNode(successor, type);
-    if (a && b) pendingZone_.CollectZone(*a, *b, RoadRoot().zoneApply);
+    if (a && b) pendingZone_.CollectZone(*a, *b, RoadRoot().zoneWay);
 }
 
 void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
@@ -138,8 +138,8 @@ void CBaseProject::RebuildDummyLines() {
     if (zoneBatches_ > 0 || pendingZone_.Empty()) return;
     pendingZone_.Close();
     // A bounded zone that had to grow to its closure is rebuilt as one.
-    EZoneApply way = RoadRoot().zoneApply;
-    if (way == EZoneApply::Bounded && !pendingZone_.Bounded()) way = EZoneApply::KeepStanding;
+    EZoneWay way = RoadRoot().zoneWay;
+    if (way == EZoneWay::Bounded && !pendingZone_.Bounded()) way = EZoneWay::KeepStanding;
     CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting, way);
     pendingZone_.Clear();
     CNetworkRenumbering::PurgeAndRenumber(*this);

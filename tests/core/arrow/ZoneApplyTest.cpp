@@ -26,8 +26,8 @@ struct PlanPair {
     std::unique_ptr<CMainProject> kept;
     std::unique_ptr<CMainProject> fresh;
 
-    PlanPair(int works, unsigned seed, EZoneApply way) : kept(test::RandomPlan(works, seed)) {
-        kept->zoneApply = way;
+    PlanPair(int works, unsigned seed, EZoneWay way) : kept(test::RandomPlan(works, seed)) {
+        kept->zoneWay = way;
         kept->SetDocument(&doc);
         CRowSeam(*kept).Relayout();
         kept->RefreshDerived();
@@ -49,7 +49,7 @@ struct PlanPair {
         EXPECT_TRUE(read.Ok()) << read.error;
         fresh = std::move(read.project);
         fresh->SetDocument(&referenceDoc);
-        fresh->zoneApply = EZoneApply::Fresh;
+        fresh->zoneWay = EZoneWay::Fresh;
         fresh->RefreshDerived();
     }
 
@@ -93,7 +93,7 @@ std::string Dates(const CMainProject& plan) {
 // the same dates, floats and critical works, and a layout as sound. A bounded zone may give
 // another shape, since it leaves what lies beyond typed lines as it is; it still expresses
 // every relation and nothing more, with no more relation lines.
-void EditBoth(EZoneApply way) {
+void EditBoth(EZoneWay way) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         PlanPair plans(250, seed, way);
         ASSERT_EQ(test::NetworkShape(*plans.kept), test::NetworkShape(*plans.fresh));
@@ -149,7 +149,7 @@ void EditBoth(EZoneApply way) {
             // Deleting a work rebuilds one zone after another; the second is collected along
             // the lists the first left, whose order differs, so the shapes may differ. Both
             // express every relation and nothing more (the check above), with no more lines.
-            const bool sameShape = way == EZoneApply::KeepStanding && kind != 4;
+            const bool sameShape = way == EZoneWay::KeepStanding && kind != 4;
             if (!sameShape) {
                 ASSERT_LE(test::RelationLines(*plans.kept).size(),
                           test::RelationLines(*plans.fresh).size())
@@ -177,11 +177,11 @@ void EditBoth(EZoneApply way) {
 }
 
 TEST(ZoneApplyTest, KeepingWhatStandsGivesTheFreshNetwork) {
-    EditBoth(EZoneApply::KeepStanding);
+    EditBoth(EZoneWay::KeepStanding);
 }
 
 TEST(ZoneApplyTest, BoundedZonesExpressEveryRelationWithNoMoreLines) {
-    EditBoth(EZoneApply::Bounded);
+    EditBoth(EZoneWay::Bounded);
 }
 
 // A plan whose typed relations join every node to the next ones, as a long building plan with
@@ -209,9 +209,9 @@ TEST(ZoneApplyTest, ABoundedZoneStaysNearTheChange) {
         CNode* b = CZoneCollector::SuccessorNode(to, RelationType::FS);
         ASSERT_TRUE(a && b);
         CZoneCollector closure;
-        closure.CollectZone(*a, *b, EZoneApply::KeepStanding);
+        closure.CollectZone(*a, *b, EZoneWay::KeepStanding);
         CZoneCollector bounded;
-        bounded.CollectZone(*a, *b, EZoneApply::Bounded);
+        bounded.CollectZone(*a, *b, EZoneWay::Bounded);
         EXPECT_GT(closure.ending.size() + closure.starting.size(), static_cast<size_t>(works) / 2)
             << works;
         EXPECT_LT(bounded.ending.size() + bounded.starting.size(), 120u)

@@ -152,14 +152,14 @@ private:
     CPlaces<CLine> lines_;
 };
 
-CZoneApplier::CZoneApplier(CBaseProject& network, CZoneNetwork& zone, EZoneApply apply)
+CZoneApplier::CZoneApplier(CBaseProject& network, CZoneNetwork& zone, EZoneWay way)
     : network_(network),
       zone_(zone),
-      apply_(apply),
+      way_(way),
       scale_(CDiagramScale::Of(network)),
       real_(zone.Nodes().size(), nullptr),
       kept_(zone.Lines().size(), nullptr),
-      slots_(std::make_unique<CSlots>(network, apply != EZoneApply::Fresh)) {
+      slots_(std::make_unique<CSlots>(network, way != EZoneWay::Fresh)) {
     // A bounded zone's lines that leave it end at the old nodes outside.
     for (auto [temporary, real] : zone.Outside()) real_[static_cast<size_t>(temporary)] = real;
 }
@@ -169,7 +169,7 @@ CZoneApplier::~CZoneApplier() = default;
 void CZoneApplier::Apply() {
     CNodeTimes::BindWorks(network_);
     FindOldZone();
-    if (apply_ != EZoneApply::Fresh) MatchStanding();
+    if (way_ != EZoneWay::Fresh) MatchStanding();
     TakeAwayTheRest();
     PlaceStandingNodes();
     MakeNewNodes();

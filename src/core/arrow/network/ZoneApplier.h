@@ -24,7 +24,7 @@ class CZoneNetwork;
 // under the planner's eyes. What is new takes the list places of what went and is placed.
 class CZoneApplier {
 public:
-    CZoneApplier(CBaseProject& network, CZoneNetwork& zone, EZoneApply apply);
+    CZoneApplier(CBaseProject& network, CZoneNetwork& zone, EZoneWay way);
     ~CZoneApplier();
 
     void Apply();
@@ -55,7 +55,7 @@ private:
 
     CBaseProject& network_;
     CZoneNetwork& zone_;
-    const EZoneApply apply_;
+    const EZoneWay way_;
     const CDiagramScale scale_;
 
     CPositionSet oldZone_;  // old nodes by index

@@ -61,8 +61,8 @@ void Walk(CNode& start, CPositionSet& visited, bool ending,
 
 }  // namespace
 
-void CZoneCollector::CollectZone(CNode& a, CNode& b, EZoneApply way) {
-    bounded_ = way == EZoneApply::Bounded;
+void CZoneCollector::CollectZone(CNode& a, CNode& b, EZoneWay way) {
+    bounded_ = way == EZoneWay::Bounded;
     if (!bounded_) {
         CollectClosure(a, b);
         return;

@@ -23,7 +23,7 @@ public:
 
     // Adds the zone around the two nodes that a relation touches. All zones collected until
     // `Clear` go one way.
-    void CollectZone(CNode& a, CNode& b, EZoneApply way = EZoneApply::Fresh);
+    void CollectZone(CNode& a, CNode& b, EZoneWay way = EZoneWay::Fresh);
     bool Empty() const { return ending.empty() && starting.empty(); }
     void Clear();
 

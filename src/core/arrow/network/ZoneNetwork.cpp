@@ -16,12 +16,12 @@ CZoneNetwork::CZoneNetwork(const std::vector<CWork*>& ending, const std::vector<
     : ending_(ending), starting_(starting), bounded_(bounded) {}
 
 void CZoneNetwork::RebuildZone(CBaseProject& network, const std::vector<CWork*>& ending,
-                               const std::vector<CWork*>& starting, EZoneApply apply) {
+                               const std::vector<CWork*>& starting, EZoneWay way) {
     if (ending.empty() && starting.empty()) return;
-    CZoneNetwork zone(ending, starting, apply == EZoneApply::Bounded);
+    CZoneNetwork zone(ending, starting, way == EZoneWay::Bounded);
     zone.BuildZoneNetwork();
     zone.SimplifyNetwork();
-    CZoneApplier(network, zone, apply).Apply();
+    CZoneApplier(network, zone, way).Apply();
 }
 
 CNode& CZoneNetwork::NewNode() {

@@ -28,10 +28,10 @@ public:
     // Rebuilds the zone of `network` from the works' relation records: builds, simplifies and
     // applies. Nothing happens when both lists are empty. Marks the old zone for purging;
     // the caller purges and renumbers.
-    // A bounded zone (`EZoneApply::Bounded`) must hold every work end of its nodes.
+    // A bounded zone (`EZoneWay::Bounded`) must hold every work end of its nodes.
     static void RebuildZone(CBaseProject& network, const std::vector<CWork*>& ending,
                             const std::vector<CWork*>& starting,
-                            EZoneApply apply = EZoneApply::KeepStanding);
+                            EZoneWay way = EZoneWay::KeepStanding);
 
     void BuildZoneNetwork();
     void SimplifyNetwork();

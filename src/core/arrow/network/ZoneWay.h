@@ -10,6 +10,6 @@ namespace tarnevo {
 // - Bounded: the zone is only what plain lines join to the touched nodes. A typed or lagged
 //   line that leaves it ends at its old node outside, which stays as it is. On a plan whose
 //   typed relations join nearly every node, this is what makes an edit cost what it changes.
-enum class EZoneApply { Fresh, KeepStanding, Bounded };
+enum class EZoneWay { Fresh, KeepStanding, Bounded };
 
 }  // namespace tarnevo
