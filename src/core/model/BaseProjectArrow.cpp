@@ -137,10 +137,8 @@ void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int3
 void CBaseProject::RebuildDummyLines() {
     if (zoneBatches_ > 0 || pendingZone_.Empty()) return;
     pendingZone_.Close();
-    // A bounded zone that had to grow to its closure is rebuilt as one.
-    EZoneWay way = RoadRoot().zoneWay;
-    if (way == EZoneWay::Bounded && !pendingZone_.Bounded()) way = EZoneWay::KeepStanding;
-    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting, way);
+    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting,
+                              pendingZone_.Way());
     pendingZone_.Clear();
     CNetworkRenumbering::PurgeAndRenumber(*this);
 }

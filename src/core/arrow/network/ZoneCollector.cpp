@@ -62,8 +62,8 @@ void Walk(CNode& start, CPositionSet& visited, bool ending,
 }  // namespace
 
 void CZoneCollector::CollectZone(CNode& a, CNode& b, EZoneWay way) {
-    bounded_ = way == EZoneWay::Bounded;
-    if (!bounded_) {
+    way_ = way;
+    if (way != EZoneWay::Bounded) {
         CollectClosure(a, b);
         return;
     }
@@ -79,7 +79,9 @@ void CZoneCollector::CollectAround(CNode& seed) {
     // about the order the closure walks meet them. A node met before from another seed is
     // walked again when it is nearer to this one.
     std::deque<std::pair<CNode*, int>> queue;
+    // A node one line away from a node of ring `ring`.
     const auto reach = [this, &queue](CNode* node, int ring, bool plain) {
+        if (!plain) ++ring;
         if (!node || ring > kRings) return;
         const auto [at, added] = rings_.emplace(node->index, ring);
         if (!added && at->second <= ring) return;
@@ -94,13 +96,11 @@ void CZoneCollector::CollectAround(CNode& seed) {
         const auto [node, ring] = queue.front();
         queue.pop_front();
         if (rings_[node->index] != ring) continue;  // met again nearer
-        if (plainVisited_.Insert(node->index)) Meet(*node);
+        if (zoneNodes_.Insert(node->index)) Meet(*node);
         for (CLine* line : node->inLines)
-            if (AsRelatLine(line))
-                reach(line->fromNode, IsPlain(*line) ? ring : ring + 1, IsPlain(*line));
+            if (AsRelatLine(line)) reach(line->fromNode, ring, IsPlain(*line));
         for (CLine* line : node->outLines)
-            if (AsRelatLine(line))
-                reach(line->toNode, IsPlain(*line) ? ring : ring + 1, IsPlain(*line));
+            if (AsRelatLine(line)) reach(line->toNode, ring, IsPlain(*line));
     }
 }
 
@@ -112,7 +112,7 @@ void CZoneCollector::Meet(CNode& node) {
 }
 
 void CZoneCollector::Close() {
-    if (!bounded_ || !PlainPartnerOutside()) return;
+    if (way_ != EZoneWay::Bounded || !PlainPartnerOutside()) return;
     // The closure of the bounded zone's nodes is the closure of the touched ones: relation
     // lines join them all to those.
     std::vector<CNode*> nodes;
@@ -121,6 +121,7 @@ void CZoneCollector::Close() {
     for (const CWork* work : starting)
         if (CWorkLine* line = LineOf(*work)) nodes.push_back(line->fromNode);
     Clear();
+    way_ = EZoneWay::KeepStanding;
     for (CNode* node : nodes)
         if (node) CollectClosure(*node, *node);
 }
@@ -167,9 +168,9 @@ void CZoneCollector::Clear() {
     startingSet_.Clear();
     endingDone_ = 0;
     startingDone_ = 0;
-    plainVisited_.Clear();
+    zoneNodes_.Clear();
     rings_.clear();
-    bounded_ = false;
+    way_ = EZoneWay::Fresh;
 }
 
 void CZoneCollector::CollectEnding(CNode& node) {

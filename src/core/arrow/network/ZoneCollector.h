@@ -32,7 +32,9 @@ public:
     // line may end outside: the zone grows to the whole closure. Call once the records are
     // changed, before the rebuild.
     void Close();
-    bool Bounded() const { return bounded_; }
+    // The way the zone was collected, to be rebuilt the same way; a bounded zone grown to its
+    // closure keeps what stands.
+    EZoneWay Way() const { return way_; }
 
     // The two nodes a relation of `type` touches: FS P's end and S's start, FF both ends, SF
     // P's start and S's end, SS both starts. Null when a work has no line yet.
@@ -58,8 +60,8 @@ private:
     CPositionSet startingSet_;
     size_t endingDone_ = 0;
     size_t startingDone_ = 0;
-    bool bounded_ = false;
-    CPositionSet plainVisited_;               // nodes of the bounded zone whose works are collected
+    EZoneWay way_ = EZoneWay::Fresh;
+    CPositionSet zoneNodes_;                  // nodes of the bounded zone, their works collected
     std::unordered_map<int32_t, int> rings_;  // the nearest ring each node was met at
     // How far past typed lines a bounded zone reaches. One ring lets the nodes next to the
     // change share a node or part; the second lets the nodes beyond them follow. With both,

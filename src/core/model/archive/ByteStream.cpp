@@ -75,13 +75,17 @@ void CByteWriter::Spill() {
     out_.write(block_.data(), static_cast<std::streamsize>(used_));
     written_ += used_;
     used_ = 0;
+    CheckStream();
+}
+
+void CByteWriter::CheckStream() const {
     if (!out_) throw CArchiveError("写入文件失败（磁盘已满或没有写入权限）。", written_);
 }
 
 void CByteWriter::Flush() {
     if (used_ > 0) Spill();
     out_.flush();
-    if (!out_) throw CArchiveError("写入文件失败（磁盘已满或没有写入权限）。", written_);
+    CheckStream();
 }
 
 }  // namespace tarnevo

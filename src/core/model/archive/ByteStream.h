@@ -99,6 +99,7 @@ private:
     void WriteAcross(const void* data, size_t n);
     // Hands the full block to the stream; throws CArchiveError when the stream failed.
     void Spill();
+    void CheckStream() const;
 
     std::ostream& out_;
     std::vector<char> block_;
