@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "arrow/network/Line.h"
+#include "arrow/network/Node.h"
+#include "arrow/network/ZoneApplier.h"
+#include "arrow/network/ZoneCollector.h"
+#include "arrow/rows/RowPlacement.h"
 #include "model/ChangeRoad.h"
 #include "model/ChangeSteps.h"
 #include "model/ChangeTransaction.h"
@@ -14,13 +19,9 @@
 #include "model/PlanInfo.h"
 #include "model/Work.h"
 #include "model/WorkCodeLess.h"
+#include "model/WorkMap.h"
 #include "platform/Ui.h"
 #include "schedule/CalendarSet.h"
-#include "arrow/network/Line.h"
-#include "arrow/network/Node.h"
-#include "arrow/rows/RowPlacement.h"
-#include "arrow/network/ZoneCollector.h"
-#include "arrow/network/ZoneApplier.h"
 #include "table/Code.h"
 
 namespace tarnevo {
@@ -42,7 +43,7 @@ public:
     CChildProject* ownerWork = nullptr;  // empty for the main project
     CPlanInfo planInfo;
     std::vector<CWork*> works;  // dependency order; rebuilt by SortWorks
-    std::map<std::string, std::unique_ptr<CWork>, CWorkCodeLess> workMap;
+    CWorkMap workMap;
     std::vector<std::unique_ptr<CCode>> codes;
     CCalendarSet calendars;  // working calendars by code; each network has its own
     std::vector<std::unique_ptr<CLine>> lines;  // work and relation lines of the arrow network

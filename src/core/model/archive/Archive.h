@@ -90,8 +90,8 @@ public:
     template <typename T>
     void ObjectList(std::vector<std::unique_ptr<T>>& list);
     // Object map (count, then key text and object reference per entry).
-    template <typename T, typename Compare>
-    void ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map);
+    template <typename Map>
+    void ObjectMap(Map& map);
 
     // A list of records held by value, stored as an object list (a null element is skipped).
     template <typename T>
@@ -197,8 +197,9 @@ void CArchive::ValueList(std::vector<T>& list) {
     }
 }
 
-template <typename T, typename Compare>
-void CArchive::ObjectMap(std::map<std::string, std::unique_ptr<T>, Compare>& map) {
+template <typename Map>
+void CArchive::ObjectMap(Map& map) {
+    using T = typename Map::mapped_type::element_type;
     uint32_t n = static_cast<uint32_t>(map.size());
     Count(n, 3);
     if (IsStoring()) {
