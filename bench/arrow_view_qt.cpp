@@ -62,7 +62,7 @@ void PaintVisible(benchmark::State& state, EWhere where) {
     for (auto _ : state) {
         buffer.fill(Qt::white);
         QPainter painter(&buffer);
-        PainterCanvas canvas(painter, CRect{0, 0, kScreen.cx, kScreen.cy});
+        CPainterCanvas canvas(painter, CRect{0, 0, kScreen.cx, kScreen.cy});
         view.OnDraw(canvas);
     }
     state.counters["extentWidth"] = extent.cx;

@@ -5,11 +5,11 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QString::fromLatin1(tarnevo::AppProfile::kOrganisation));
-    QApplication::setApplicationName(QString::fromLatin1(tarnevo::AppProfile::kApplication));
+    QApplication::setOrganizationName(QString::fromLatin1(tarnevo::CAppProfile::kOrganisation));
+    QApplication::setApplicationName(QString::fromLatin1(tarnevo::CAppProfile::kApplication));
     QApplication::setApplicationVersion(QStringLiteral(TARNEVO_VERSION));
 
-    tarnevo::MainFrame frame;
+    tarnevo::CMainFrame frame;
     frame.showMaximized();
     // A plan named on the command line is opened at once.
     const QStringList args = QApplication::arguments();

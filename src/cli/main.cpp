@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     if (render->parsed()) {
 #ifdef TARNEVO_CLI_PNG
         tarnevo::CRenderCommand renderer(std::cout, std::cerr, Today(),
-                                         &tarnevo::PictureRenderer::RenderPng);
+                                         &tarnevo::CPictureRenderer::RenderPng);
 #else
         tarnevo::CRenderCommand renderer(std::cout, std::cerr, Today());
 #endif

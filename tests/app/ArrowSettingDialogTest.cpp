@@ -19,14 +19,14 @@
 
 using tarnevo::CArrowSettingCommands;
 using tarnevo::CMainProject;
-using tarnevo::QtUi;
+using tarnevo::CQtUi;
 
 namespace {
 
 // A plan whose document talks through the Qt Ui with the arrow dialogs registered.
 class QtPlan : public tarnevo::CDocumentBase {
 public:
-    QtUi ui;
+    CQtUi ui;
     CMainProject project;
     int refreshes = 0;
 

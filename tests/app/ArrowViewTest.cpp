@@ -65,10 +65,10 @@ private:
 
 private slots:
     void samplePlanShowsItsDiagramAndDuration() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.resize(1200, 900);
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         CArrowViewWidget* view = window->ArrowView();
         QVERIFY(view && view->isVisible());
@@ -89,10 +89,10 @@ private slots:
 
     // The 视图 menu brings either view of the window back; the diagram's menu opens its look.
     void viewMenuAndDiagramMenuReachTheirCommands() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.resize(1200, 900);
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         QMenu* viewMenu = nullptr;
         for (QAction* a : frame.menuBar()->actions())
@@ -120,10 +120,10 @@ private slots:
     }
 
     void mouseShowsTheWorkUnderItAndMenusByHit() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.resize(1200, 900);
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         CArrowViewWidget* view = window->ArrowView();
 
@@ -164,9 +164,9 @@ private slots:
     }
 
     void keysScrollByLinesAndPages() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         window->resize(260, 300);  // smaller than the diagram both ways
         QApplication::processEvents();

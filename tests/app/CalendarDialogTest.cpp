@@ -8,7 +8,7 @@
 #include "schedule/CalendarDialog.h"
 #include "schedule/CalendarDialogModel.h"
 
-using tarnevo::CalendarDialog;
+using tarnevo::CCalendarDialog;
 using tarnevo::CCalendarDialogModel;
 using tarnevo::CCalendarSet;
 using tarnevo::CDateTime;
@@ -47,7 +47,7 @@ private slots:
     void togglingADayAndConfirmingRecordsARestDay() {
         CCalendarDialogModel model(DefaultSet(), ETimeUnit::Day, CDateTime::FromCivil(2024, 1, 15));
         tarnevo::test::ScriptedUi ui;
-        CalendarDialog dialog(model, ui);
+        CCalendarDialog dialog(model, ui);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("日历数据"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("monthCaption"))->text(),
@@ -78,7 +78,7 @@ private slots:
         CCalendarDialogModel model(DefaultSet(), ETimeUnit::Hour,
                                    CDateTime::FromCivil(2024, 1, 15));
         tarnevo::test::ScriptedUi ui;
-        CalendarDialog dialog(model, ui);
+        CCalendarDialog dialog(model, ui);
         dialog.show();
         auto* week = dialog.findChild<QTableWidget*>(QStringLiteral("weekGrid"));
         auto* month = dialog.findChild<QTableWidget*>(QStringLiteral("monthGrid"));

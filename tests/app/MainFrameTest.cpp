@@ -7,7 +7,7 @@
 
 #include "shell/MainFrame.h"
 
-using tarnevo::MainFrame;
+using tarnevo::CMainFrame;
 
 class MainFrameTest : public QObject {
     Q_OBJECT
@@ -20,17 +20,17 @@ private slots:
     }
 
     void titlePanesAndMenus() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
         QCOMPARE(frame.windowTitle(), QStringLiteral("Tarnevo"));
 
         const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>(
             QRegularExpression(QStringLiteral("^pane\\d$")));
-        QCOMPARE(panes.size(), MainFrame::kStatusPanes);
-        for (int i = 1; i < MainFrame::kStatusPanes; ++i) {
+        QCOMPARE(panes.size(), CMainFrame::kStatusPanes);
+        for (int i = 1; i < CMainFrame::kStatusPanes; ++i) {
             auto* pane = frame.statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
             QVERIFY(pane);
-            QCOMPARE(pane->width(), MainFrame::kFixedPaneWidth);
+            QCOMPARE(pane->width(), CMainFrame::kFixedPaneWidth);
         }
         frame.SetPaneText(5, QStringLiteral("总工期:10天"));
         QCOMPARE(frame.PaneText(5), QStringLiteral("总工期:10天"));
@@ -58,10 +58,10 @@ private slots:
 
     void recentFilesKeepFourAndSurviveARestart() {
         {
-            MainFrame frame;
+            CMainFrame frame;
             for (int i = 1; i <= 5; ++i) frame.AddRecentFile(QStringLiteral("/plans/p%1.pln").arg(i));
         }
-        MainFrame again;
+        CMainFrame again;
         QStringList recent;
         for (QAction* a : again.menuBar()->actions().first()->menu()->actions()) {
             if (a->text().startsWith(QLatin1Char('&'))) recent << a->text();

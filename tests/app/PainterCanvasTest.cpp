@@ -15,7 +15,7 @@ private slots:
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            PainterCanvas canvas(painter, CRect{0, 0, 200, 100});
+            CPainterCanvas canvas(painter, CRect{0, 0, 200, 100});
             canvas.SetPen(CPen{EPenStyle::Solid, 1, Rgb(255, 0, 0)});
             canvas.SetBrush(CBrush::Solid(Rgb(0, 0, 255)));
             canvas.DrawRect(CRect{10, 10, 30, 30});
@@ -43,7 +43,7 @@ private slots:
         const QImage before = image.copy();
         {
             QPainter painter(&image);
-            PainterCanvas canvas(painter, CRect{0, 0, 50, 50});
+            CPainterCanvas canvas(painter, CRect{0, 0, 50, 50});
             canvas.SetXorMode(true);
             canvas.SetPen(CPen{EPenStyle::Solid, 1, Rgb(255, 255, 255)});
             canvas.DrawLine(CPoint{0, 0}, CPoint{40, 40});
@@ -58,7 +58,7 @@ private slots:
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            PainterCanvas canvas(painter, CRect{0, 0, 40, 10});
+            CPainterCanvas canvas(painter, CRect{0, 0, 40, 10});
             canvas.SetPen(CPen{EPenStyle::Dash, 1, Rgb(0, 0, 0)});
             canvas.DrawLine(CPoint{0, 5}, CPoint{36, 5});
         }

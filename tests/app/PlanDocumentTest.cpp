@@ -35,7 +35,7 @@ private:
 
 private slots:
     void cancelledNewPlanOpensNoWindow() {
-        MainFrame frame;
+        CMainFrame frame;
         AnswerProjectDialog(QStringLiteral("不要"), false);
         QVERIFY(frame.NewDocument() == nullptr);
         QVERIFY(frame.MdiArea()->subWindowList().isEmpty());
@@ -44,10 +44,10 @@ private slots:
     void newPlanSaveAndReopenShowsTheSameName() {
         const QString path = dir_.filePath(QStringLiteral("办公楼.pln"));
         {
-            MainFrame frame;
+            CMainFrame frame;
             frame.show();
             AnswerProjectDialog(QStringLiteral("办公楼工程"));
-            DocumentWindow* window = frame.NewDocument();
+            CDocumentWindow* window = frame.NewDocument();
             QVERIFY(window);
             QVERIFY(window->Doc().IsModified());
             QCOMPARE(window->Doc().Project().planInfo.projectName, std::string("办公楼工程"));
@@ -60,8 +60,8 @@ private slots:
             QVERIFY(!window->Doc().IsModified());
             QVERIFY(window->close());
         }
-        MainFrame again;
-        DocumentWindow* reopened = again.OpenDocument(path);
+        CMainFrame again;
+        CDocumentWindow* reopened = again.OpenDocument(path);
         QVERIFY(reopened);
         QCOMPARE(reopened->Doc().Project().planInfo.projectName, std::string("办公楼工程"));
         QCOMPARE(reopened->Doc().Title(), std::string("办公楼.pln"));

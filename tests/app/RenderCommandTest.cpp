@@ -28,7 +28,8 @@ private slots:
     void samplePlanToSvgAndPng() {
         std::ostringstream out;
         std::ostringstream err;
-        CRenderCommand render(out, err, CDateTime::FromCivil(2026, 3, 2), &PictureRenderer::RenderPng);
+        CRenderCommand render(out, err, CDateTime::FromCivil(2026, 3, 2),
+                              &CPictureRenderer::RenderPng);
         const QString svgPath = dir_.filePath(QStringLiteral("逻辑图.svg"));
         const QString pngPath = dir_.filePath(QStringLiteral("逻辑图.png"));
         QCOMPARE(render.Render(SamplePlan(), "logic", svgPath.toStdString()),

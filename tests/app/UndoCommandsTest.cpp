@@ -36,7 +36,7 @@ private:
         return path;
     }
 
-    static QAction* MenuAction(MainFrame& frame, const QString& menu, const QString& item) {
+    static QAction* MenuAction(CMainFrame& frame, const QString& menu, const QString& item) {
         for (QAction* m : frame.menuBar()->actions()) {
             if (m->text() != menu || !m->menu()) continue;
             for (QAction* a : m->menu()->actions()) {
@@ -52,7 +52,7 @@ private:
         return first && second && first->successors.size() == 1 && second->predecessors.size() == 1;
     }
 
-    static bool TitleMarked(const DocumentWindow& window) {
+    static bool TitleMarked(const CDocumentWindow& window) {
         return window.windowTitle().endsWith(QStringLiteral(" *"));
     }
 
@@ -60,9 +60,9 @@ private slots:
     void undoAndRedoARelationFromTheEditMenu() {
         const QString path = WriteTwoWorkPlan(QStringLiteral("两项工作.pln"));
         QVERIFY(!path.isEmpty());
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(path);
+        CDocumentWindow* window = frame.OpenDocument(path);
         QVERIFY(window);
         CTarnevoDoc& doc = window->Doc();
         QAction* undo = MenuAction(frame, QStringLiteral("编辑(&E)"), QStringLiteral("撤消(&U)"));
@@ -118,16 +118,16 @@ private slots:
         const QString firstPath = WriteTwoWorkPlan(QStringLiteral("甲.pln"));
         const QString secondPath = WriteTwoWorkPlan(QStringLiteral("乙.pln"));
         QVERIFY(!firstPath.isEmpty() && !secondPath.isEmpty());
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
-        DocumentWindow* first = frame.OpenDocument(firstPath);
+        CDocumentWindow* first = frame.OpenDocument(firstPath);
         QVERIFY(first);
         QAction* undo = MenuAction(frame, QStringLiteral("编辑(&E)"), QStringLiteral("撤消(&U)"));
         QVERIFY(undo);
         QVERIFY(first->Doc().Project().AddRelation("1", "2", 0, CSpan()));
         QVERIFY(undo->isEnabled());
 
-        DocumentWindow* second = frame.OpenDocument(secondPath);
+        CDocumentWindow* second = frame.OpenDocument(secondPath);
         QVERIFY(second);
         QVERIFY(!undo->isEnabled());
         QCOMPARE(undo->statusTip(), QStringLiteral("撤消"));

@@ -32,13 +32,13 @@ private:
 
 private slots:
     void samplePlanShowsItsWorksWithTheDefaultColumns() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         CWorkTableView* view = window->TableView();
         QVERIFY(view);
-        WorkTableItemModel& model = *view->ItemModel();
+        CWorkTableItemModel& model = *view->ItemModel();
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -67,9 +67,9 @@ private slots:
     }
 
     void headerDragsChangeTheStoredLayout() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         CWorkTableView* view = window->TableView();
         QAbstractItemModelTester tester(view->ItemModel(),
@@ -112,9 +112,9 @@ private slots:
     }
 
     void doubleClickFollowsTheEditingState() {
-        MainFrame frame;
+        CMainFrame frame;
         frame.show();
-        DocumentWindow* window = frame.OpenDocument(SamplePlan());
+        CDocumentWindow* window = frame.OpenDocument(SamplePlan());
         QVERIFY(window);
         CWorkTableView* view = window->TableView();
         QStringList opened;

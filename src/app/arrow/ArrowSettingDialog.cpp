@@ -42,7 +42,7 @@ QPushButton* Button(const char* text, QWidget* parent) {
 
 }  // namespace
 
-ArrowSettingDialog::ArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, QWidget* parent)
+CArrowSettingDialog::CArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     setWindowTitle(QString::fromUtf8(CArrowSettingDialogModel::kTitle));
     using M = CArrowSettingDialogModel;
@@ -88,7 +88,7 @@ ArrowSettingDialog::ArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, 
     numberFont_->setObjectName(QStringLiteral("numberFont"));
     auto* numberFontButton = Button("字体设置", this);
     connect(numberFontButton, &QPushButton::clicked, this, [this] {
-        if (FontChooser::ChooseFont(this, model_.numberFont)) RefreshValues();
+        if (CFontChooser::ChooseFont(this, model_.numberFont)) RefreshValues();
     });
     auto* radiusDefault = Button("缺省设置", this);
     radiusDefault->setObjectName(QStringLiteral("radiusDefault"));
@@ -111,12 +111,12 @@ ArrowSettingDialog::ArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, 
     grid_ = NewRowGrid(QStringLiteral("itemGrid"), headings, this);
     auto* itemFont = Button("字体", this);
     itemFont->setObjectName(QStringLiteral("itemFont"));
-    connect(itemFont, &QPushButton::clicked, this, &ArrowSettingDialog::ChooseItemFont);
+    connect(itemFont, &QPushButton::clicked, this, &CArrowSettingDialog::ChooseItemFont);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &ArrowSettingDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CArrowSettingDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* top = new QHBoxLayout;
@@ -137,8 +137,8 @@ ArrowSettingDialog::ArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, 
     resize(620, 480);
 }
 
-QButtonGroup* ArrowSettingDialog::RadioPair(const char* on, const char* off, int32_t& value,
-                                            const char* name) {
+QButtonGroup* CArrowSettingDialog::RadioPair(const char* on, const char* off, int32_t& value,
+                                             const char* name) {
     auto* group = new QButtonGroup(this);
     auto* yes = new QRadioButton(QString::fromUtf8(on), this);
     auto* no = new QRadioButton(QString::fromUtf8(off), this);
@@ -151,7 +151,7 @@ QButtonGroup* ArrowSettingDialog::RadioPair(const char* on, const char* off, int
     return group;
 }
 
-QSpinBox* ArrowSettingDialog::Spin(int32_t low, int32_t high, int32_t& value, const char* name) {
+QSpinBox* CArrowSettingDialog::Spin(int32_t low, int32_t high, int32_t& value, const char* name) {
     auto* spin = new QSpinBox(this);
     spin->setObjectName(QString::fromUtf8(name));
     // The range first: a value held out of range by a damaged plan is shown at the nearest
@@ -163,16 +163,16 @@ QSpinBox* ArrowSettingDialog::Spin(int32_t low, int32_t high, int32_t& value, co
     return spin;
 }
 
-void ArrowSettingDialog::RefreshValues() {
+void CArrowSettingDialog::RefreshValues() {
     const std::pair<QSpinBox*, int32_t> spins[] = {{layerDistance_, model_.layerDistance},
                                                    {logicLineLength_, model_.logicLineLength},
                                                    {horizontalRadius_, model_.horizontalRadius},
                                                    {verticalRadius_, model_.verticalRadius}};
     for (const auto& [spin, value] : spins) spin->setValue(value);
-    numberFont_->setText(FontChooser::Describe(model_.numberFont));
+    numberFont_->setText(CFontChooser::Describe(model_.numberFont));
 }
 
-void ArrowSettingDialog::RefreshGrid() {
+void CArrowSettingDialog::RefreshGrid() {
     const int current = grid_->currentRow();
     grid_->setRowCount(model_.RowCount());
     const QStringList choices = [this] {
@@ -191,26 +191,26 @@ void ArrowSettingDialog::RefreshGrid() {
                 [this, row](const QString& t) { model_.ChooseField(row, t.toStdString()); });
         grid_->setCellWidget(row, 1, field);
         const CTextShow* item = model_.Item(row);
-        auto* font = new QTableWidgetItem(FontChooser::Describe(item->font));
-        font->setForeground(PainterCanvas::ToQColor(item->textColor));
-        font->setFont(PainterCanvas::ToQFont(item->font));
+        auto* font = new QTableWidgetItem(CFontChooser::Describe(item->font));
+        font->setForeground(CPainterCanvas::ToQColor(item->textColor));
+        font->setFont(CPainterCanvas::ToQFont(item->font));
         grid_->setItem(row, 2, font);
     }
     grid_->setCurrentCell(current >= 0 ? current : 0, 0);
 }
 
-void ArrowSettingDialog::ChooseItemFont() {
+void CArrowSettingDialog::ChooseItemFont() {
     const int row = grid_->currentRow();
     const CTextShow* item = model_.Item(row);
     if (!item) return;
     CFontRecord font = item->font;
     CColour colour = item->textColor;
-    if (!FontChooser::ChooseFontAndColour(this, font, colour)) return;
+    if (!CFontChooser::ChooseFontAndColour(this, font, colour)) return;
     model_.SetItemFont(row, font, colour);
     RefreshGrid();
 }
 
-void ArrowSettingDialog::accept() {
+void CArrowSettingDialog::accept() {
     if (model_.Confirm(ui_)) {
         QDialog::accept();
         return;
@@ -229,19 +229,19 @@ void ArrowSettingDialog::accept() {
     }
 }
 
-void RegisterArrowDialogs(QtUi& ui) {
+void RegisterArrowDialogs(CQtUi& ui) {
     ui.RegisterDialog<CArrowSettingDialogModel>(
         [&ui](CArrowSettingDialogModel& model, QWidget* parent) {
-            ArrowSettingDialog dialog(model, ui, parent);
+            CArrowSettingDialog dialog(model, ui, parent);
             return dialog.exec() == QDialog::Accepted;
         });
     ui.RegisterDialog<CNetworkColourDialogModel>(
         [&ui](CNetworkColourDialogModel& model, QWidget* parent) {
-            NetworkColourDialog dialog(model, ui, parent);
+            CNetworkColourDialog dialog(model, ui, parent);
             return dialog.exec() == QDialog::Accepted;
         });
     ui.RegisterDialog<CRowFlagDialogModel>([&ui](CRowFlagDialogModel& model, QWidget* parent) {
-        RowFlagDialog dialog(model, ui, parent);
+        CRowFlagDialog dialog(model, ui, parent);
         return dialog.exec() == QDialog::Accepted;
     });
 }

@@ -11,17 +11,17 @@ class QTableWidget;
 namespace tarnevo {
 
 class CArrowSettingDialogModel;
-class QtUi;
+class CQtUi;
 class Ui;
 
 // The double-code diagram settings dialog "双代号图属性的设置": a thin view of
 // CArrowSettingDialogModel, which holds the values and every rule. Each widget writes its value
 // straight into the model; "确定" closes only when the model accepts.
-class ArrowSettingDialog : public QDialog {
+class CArrowSettingDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CArrowSettingDialog(CArrowSettingDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return grid_; }
 
@@ -45,6 +45,6 @@ private:
 };
 
 // Binds the three dialogs of the arrow diagrams' look to their models.
-void RegisterArrowDialogs(QtUi& ui);
+void RegisterArrowDialogs(CQtUi& ui);
 
 }  // namespace tarnevo

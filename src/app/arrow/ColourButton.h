@@ -8,11 +8,11 @@ namespace tarnevo {
 
 // A button that shows a colour as its face and opens the colour chooser when pressed; the
 // chosen colour is reported by colourChosen and kept as the button's own.
-class ColourButton : public QPushButton {
+class CColourButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit ColourButton(CColour colour, QWidget* parent = nullptr);
+    explicit CColourButton(CColour colour, QWidget* parent = nullptr);
 
     CColour Colour() const { return colour_; }
     void SetColour(CColour colour);

@@ -11,7 +11,7 @@
 
 namespace tarnevo {
 
-CFontRecord FontChooser::RecordOf(const QFont& font, CFontRecord base) {
+CFontRecord CFontChooser::RecordOf(const QFont& font, CFontRecord base) {
     base.SetFaceName(font.family().toStdString());
     base.height = -(font.pixelSize() > 0 ? font.pixelSize() : font.pointSize() * 4 / 3);
     base.weight = font.weight();
@@ -21,24 +21,24 @@ CFontRecord FontChooser::RecordOf(const QFont& font, CFontRecord base) {
     return base;
 }
 
-bool FontChooser::ChooseFont(QWidget* parent, CFontRecord& font) {
+bool CFontChooser::ChooseFont(QWidget* parent, CFontRecord& font) {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, PainterCanvas::ToQFont(font), parent);
+    const QFont chosen = QFontDialog::getFont(&ok, CPainterCanvas::ToQFont(font), parent);
     if (!ok) return false;
     font = RecordOf(chosen, font);
     return true;
 }
 
-bool FontChooser::ChooseFontAndColour(QWidget* parent, CFontRecord& font, CColour& colour) {
+bool CFontChooser::ChooseFontAndColour(QWidget* parent, CFontRecord& font, CColour& colour) {
     if (!ChooseFont(parent, font)) return false;
-    const QColor chosen = QColorDialog::getColor(PainterCanvas::ToQColor(colour), parent);
+    const QColor chosen = QColorDialog::getColor(CPainterCanvas::ToQColor(colour), parent);
     if (chosen.isValid())
         colour = Rgb(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
                      static_cast<uint8_t>(chosen.blue()));
     return true;
 }
 
-QString FontChooser::Describe(const CFontRecord& font) {
+QString CFontChooser::Describe(const CFontRecord& font) {
     const QString face = QString::fromStdString(font.FaceName());
     if (face.isEmpty()) return QString();
     return QStringLiteral("%1 %2").arg(face).arg(std::abs(font.height));

@@ -10,7 +10,7 @@ class QWidget;
 namespace tarnevo {
 
 // The font chooser, and the colour chooser after it, on the plan's font records.
-class FontChooser {
+class CFontChooser {
 public:
     // The font only; false when cancelled (the record is then unchanged).
     static bool ChooseFont(QWidget* parent, CFontRecord& font);

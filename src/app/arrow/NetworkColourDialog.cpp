@@ -12,7 +12,8 @@
 
 namespace tarnevo {
 
-NetworkColourDialog::NetworkColourDialog(CNetworkColourDialogModel& model, Ui& ui, QWidget* parent)
+CNetworkColourDialog::CNetworkColourDialog(CNetworkColourDialogModel& model, Ui& ui,
+                                           QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     using M = CNetworkColourDialogModel;
     setWindowTitle(QString::fromUtf8(M::kTitle));
@@ -20,14 +21,14 @@ NetworkColourDialog::NetworkColourDialog(CNetworkColourDialogModel& model, Ui& u
     grid->addWidget(new QLabel(QStringLiteral("颜色"), this), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("线宽"), this), 0, 2);
     for (int item = 0; item < M::ItemCount; ++item) {
-        ColourButton* colour = nullptr;
+        CColourButton* colour = nullptr;
         QSpinBox* width = nullptr;
         if (M::ColourShown(item)) {
             const int row = grid->rowCount();
             grid->addWidget(new QLabel(QString::fromUtf8(M::Label(item)), this), row, 0);
-            colour = new ColourButton(model_.Item(item).colour, this);
+            colour = new CColourButton(model_.Item(item).colour, this);
             colour->setObjectName(QStringLiteral("colour%1").arg(item));
-            connect(colour, &ColourButton::colourChosen, this,
+            connect(colour, &CColourButton::colourChosen, this,
                     [this, item](CColour c) { model_.Item(item).colour = c; });
             grid->addWidget(colour, row, 1);
             if (M::WidthShown(item)) {
@@ -52,7 +53,7 @@ NetworkColourDialog::NetworkColourDialog(CNetworkColourDialogModel& model, Ui& u
     buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
     buttons->addButton(defaults, QDialogButtonBox::ResetRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &NetworkColourDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CNetworkColourDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -60,7 +61,7 @@ NetworkColourDialog::NetworkColourDialog(CNetworkColourDialogModel& model, Ui& u
     Refresh();
 }
 
-void NetworkColourDialog::Refresh() {
+void CNetworkColourDialog::Refresh() {
     for (int item = 0; item < colours_.size(); ++item) {
         if (colours_[item]) colours_[item]->SetColour(model_.Item(item).colour);
         // A width held out of range by a damaged plan shows at the nearest bound and is
@@ -70,7 +71,7 @@ void NetworkColourDialog::Refresh() {
     }
 }
 
-void NetworkColourDialog::accept() {
+void CNetworkColourDialog::accept() {
     if (model_.Confirm(ui_)) {
         QDialog::accept();
         return;

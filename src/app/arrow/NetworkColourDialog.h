@@ -8,17 +8,17 @@ class QSpinBox;
 namespace tarnevo {
 
 class CNetworkColourDialogModel;
-class ColourButton;
+class CColourButton;
 class Ui;
 
 // The colours and line widths dialog "网络图属性设置": one colour button and, where the model
 // shows one, a width spinner (1..5) per item; "缺省" restores the defaults. A thin view of
 // CNetworkColourDialogModel; "确定" closes only when the model accepts.
-class NetworkColourDialog : public QDialog {
+class CNetworkColourDialog : public QDialog {
     Q_OBJECT
 
 public:
-    NetworkColourDialog(CNetworkColourDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CNetworkColourDialog(CNetworkColourDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -27,7 +27,7 @@ private:
 
     CNetworkColourDialogModel& model_;
     Ui& ui_;
-    QList<ColourButton*> colours_;  // by item; null where hidden
+    QList<CColourButton*> colours_;  // by item; null where hidden
     QList<QSpinBox*> widths_;       // by item; null where hidden
 };
 

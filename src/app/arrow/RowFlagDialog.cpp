@@ -33,7 +33,7 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-RowFlagDialog::RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent)
+CRowFlagDialog::CRowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     using M = CRowFlagDialogModel;
     setWindowTitle(QString::fromUtf8(M::kTitle));
@@ -58,9 +58,9 @@ RowFlagDialog::RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent
     connect(height, &QSpinBox::valueChanged, this, [this](int v) { model_.bandHeight = v; });
     height->setValue(model_.bandHeight);
     model_.bandHeight = height->value();
-    auto* fill = new ColourButton(model_.fillColor, this);
+    auto* fill = new CColourButton(model_.fillColor, this);
     fill->setObjectName(QStringLiteral("fillColour"));
-    connect(fill, &ColourButton::colourChosen, this, [this](CColour c) { model_.fillColor = c; });
+    connect(fill, &CColourButton::colourChosen, this, [this](CColour c) { model_.fillColor = c; });
     auto* align = new QComboBox(this);
     align->setObjectName(QStringLiteral("alignment"));
     for (const std::string& s : M::AlignmentChoices()) align->addItem(QString::fromStdString(s));
@@ -117,7 +117,7 @@ RowFlagDialog::RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent
         after(true);
     });
     connect(font_, &QPushButton::clicked, this, [this] {
-        FontChooser::ChooseFontAndColour(this, model_.edit.font, model_.edit.textColor);
+        CFontChooser::ChooseFontAndColour(this, model_.edit.font, model_.edit.textColor);
         RefreshEdit();
     });
 
@@ -134,7 +134,7 @@ RowFlagDialog::RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &RowFlagDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CRowFlagDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -148,20 +148,20 @@ RowFlagDialog::RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent
     resize(480, 420);
 }
 
-void RowFlagDialog::RefreshGrid() {
+void CRowFlagDialog::RefreshGrid() {
     const QSignalBlocker block(grid_);
     grid_->setRowCount(model_.RowCount());
     for (int row = 0; row < model_.RowCount(); ++row) {
         for (int c = 0; c < CRowFlagDialogModel::kGridColumns; ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(model_.CellText(row, c)));
-            if (c == 0) item->setForeground(PainterCanvas::ToQColor(model_.Row(row)->textColor));
+            if (c == 0) item->setForeground(CPainterCanvas::ToQColor(model_.Row(row)->textColor));
             grid_->setItem(row, c, item);
         }
     }
     if (model_.Current() >= 0) grid_->setCurrentCell(model_.Current(), 0);
 }
 
-void RowFlagDialog::RefreshEdit() {
+void CRowFlagDialog::RefreshEdit() {
     const bool editing = model_.Current() >= 0;
     {
         const QSignalBlocker blockRows(rows_);
@@ -175,7 +175,7 @@ void RowFlagDialog::RefreshEdit() {
     forward_->setEnabled(model_.CanStepForward());
 }
 
-void RowFlagDialog::accept() {
+void CRowFlagDialog::accept() {
     if (model_.Confirm(ui_)) QDialog::accept();
 }
 

@@ -12,17 +12,17 @@ class QTableWidget;
 namespace tarnevo {
 
 class CRowFlagDialogModel;
-class ColourButton;
+class CColourButton;
 class Ui;
 
 // The row annotation dialog "网络图行标注设置": show flag, band height, fill colour, alignment
 // and the annotation grid edited one row at a time. A thin view of CRowFlagDialogModel;
 // "确定" closes only when the model accepts.
-class RowFlagDialog : public QDialog {
+class CRowFlagDialog : public QDialog {
     Q_OBJECT
 
 public:
-    RowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CRowFlagDialog(CRowFlagDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return grid_; }
 

@@ -23,7 +23,7 @@ QLineEdit* TextField(const std::string& value, const char* name, QWidget* parent
 
 }  // namespace
 
-ProjectInfoDialog::ProjectInfoDialog(CProjectInfoDialogModel& model, Ui& ui, QWidget* parent)
+CProjectInfoDialog::CProjectInfoDialog(CProjectInfoDialogModel& model, Ui& ui, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     setWindowTitle(QString::fromUtf8(CProjectInfoDialogModel::kTitle));
     name_ = TextField(model.projectName, "projectName", this);
@@ -66,7 +66,7 @@ ProjectInfoDialog::ProjectInfoDialog(CProjectInfoDialogModel& model, Ui& ui, QWi
     resize(460, 420);
 }
 
-void ProjectInfoDialog::accept() {
+void CProjectInfoDialog::accept() {
     model_.projectName = name_->text().toStdString();
     model_.contractor = contractor_->text().toStdString();
     model_.owner = owner_->text().toStdString();
@@ -82,8 +82,8 @@ void ProjectInfoDialog::accept() {
     QDialog::accept();
 }
 
-bool ProjectInfoDialog::Run(CProjectInfoDialogModel& model, Ui& ui, QWidget* parent) {
-    ProjectInfoDialog dialog(model, ui, parent);
+bool CProjectInfoDialog::Run(CProjectInfoDialogModel& model, Ui& ui, QWidget* parent) {
+    CProjectInfoDialog dialog(model, ui, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

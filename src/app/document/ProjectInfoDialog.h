@@ -11,15 +11,15 @@ class QPlainTextEdit;
 
 namespace tarnevo {
 
-class QtUi;
+class CQtUi;
 
 // The "工程信息" dialog, bound to its model: "确认" writes the fields to the model and keeps
 // the dialog open while the model refuses them.
-class ProjectInfoDialog : public QDialog {
+class CProjectInfoDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ProjectInfoDialog(CProjectInfoDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CProjectInfoDialog(CProjectInfoDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -7,9 +7,9 @@ constexpr const char* kRecentSection = "Recent File List";
 constexpr const char* kBarSection = "BarState1";
 }  // namespace
 
-AppProfile::AppProfile() : settings_(kOrganisation, kApplication) {}
+CAppProfile::CAppProfile() : settings_(kOrganisation, kApplication) {}
 
-CRecentFileList AppProfile::LoadRecentFiles() const {
+CRecentFileList CAppProfile::LoadRecentFiles() const {
     CRecentFileList list;
     std::vector<std::string> paths;
     settings_.beginGroup(kRecentSection);
@@ -21,7 +21,7 @@ CRecentFileList AppProfile::LoadRecentFiles() const {
     return list;
 }
 
-void AppProfile::SaveRecentFiles(const CRecentFileList& list) {
+void CAppProfile::SaveRecentFiles(const CRecentFileList& list) {
     settings_.beginGroup(kRecentSection);
     settings_.remove(QString());
     int i = 1;
@@ -31,11 +31,11 @@ void AppProfile::SaveRecentFiles(const CRecentFileList& list) {
     settings_.endGroup();
 }
 
-QByteArray AppProfile::LoadBarState() const {
+QByteArray CAppProfile::LoadBarState() const {
     return settings_.value(QStringLiteral("%1/state").arg(kBarSection)).toByteArray();
 }
 
-void AppProfile::SaveBarState(const QByteArray& state) {
+void CAppProfile::SaveBarState(const QByteArray& state) {
     settings_.setValue(QStringLiteral("%1/state").arg(kBarSection), state);
 }
 

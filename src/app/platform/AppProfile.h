@@ -9,12 +9,12 @@ namespace tarnevo {
 
 // The per-user profile under "Velkor": only the recent files and the bars' state live here;
 // everything that shapes a plan's look is stored in the plan.
-class AppProfile {
+class CAppProfile {
 public:
     static constexpr const char* kOrganisation = "Velkor";
     static constexpr const char* kApplication = "Tarnevo";
 
-    AppProfile();
+    CAppProfile();
 
     CRecentFileList LoadRecentFiles() const;
     void SaveRecentFiles(const CRecentFileList& list);

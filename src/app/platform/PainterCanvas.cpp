@@ -22,12 +22,14 @@ QPolygon ToQPolygon(const std::vector<CPoint>& points) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, CRect clipBox)
+CPainterCanvas::CPainterCanvas(QPainter& painter, CRect clipBox)
     : painter_(painter), clip_(clipBox), textColour_(Qt::black) {}
 
-QColor PainterCanvas::ToQColor(CColour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor CPainterCanvas::ToQColor(CColour c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
-QFont PainterCanvas::ToQFont(const CFontRecord& f) {
+QFont CPainterCanvas::ToQFont(const CFontRecord& f) {
     QFont font(QString::fromStdString(f.FaceName()));
     // A negative height is the character height, a positive one the cell height.
     const int height = f.height == 0 ? 12 : std::abs(f.height);
@@ -39,7 +41,7 @@ QFont PainterCanvas::ToQFont(const CFontRecord& f) {
     return font;
 }
 
-void PainterCanvas::SetPen(const CPen& pen) {
+void CPainterCanvas::SetPen(const CPen& pen) {
     if (pen.style == EPenStyle::Null) {
         painter_.setPen(Qt::NoPen);
         return;
@@ -57,41 +59,49 @@ void PainterCanvas::SetPen(const CPen& pen) {
     painter_.setPen(qpen);
 }
 
-void PainterCanvas::SetBrush(const CBrush& brush) {
+void CPainterCanvas::SetBrush(const CBrush& brush) {
     if (brush.hollow) painter_.setBrush(Qt::NoBrush);
     else painter_.setBrush(ToQColor(brush.colour));
 }
 
-void PainterCanvas::SetFont(const CFontRecord& font) { painter_.setFont(ToQFont(font)); }
+void CPainterCanvas::SetFont(const CFontRecord& font) {
+    painter_.setFont(ToQFont(font));
+}
 
-void PainterCanvas::SetTextColour(CColour colour) { textColour_ = ToQColor(colour); }
+void CPainterCanvas::SetTextColour(CColour colour) {
+    textColour_ = ToQColor(colour);
+}
 
-void PainterCanvas::SetXorMode(bool on) {
+void CPainterCanvas::SetXorMode(bool on) {
     painter_.setCompositionMode(on ? QPainter::RasterOp_SourceXorDestination
                                    : QPainter::CompositionMode_SourceOver);
 }
 
-void PainterCanvas::DrawLine(CPoint from, CPoint to) {
+void CPainterCanvas::DrawLine(CPoint from, CPoint to) {
     painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
-void PainterCanvas::DrawPolyline(const std::vector<CPoint>& points) {
+void CPainterCanvas::DrawPolyline(const std::vector<CPoint>& points) {
     painter_.drawPolyline(ToQPolygon(points));
 }
 
-void PainterCanvas::DrawPolygon(const std::vector<CPoint>& points) {
+void CPainterCanvas::DrawPolygon(const std::vector<CPoint>& points) {
     painter_.drawPolygon(ToQPolygon(points));
 }
 
-void PainterCanvas::DrawRect(const CRect& rect) { painter_.drawRect(ToQRect(rect)); }
+void CPainterCanvas::DrawRect(const CRect& rect) {
+    painter_.drawRect(ToQRect(rect));
+}
 
-void PainterCanvas::FillRect(const CRect& rect, CColour colour) {
+void CPainterCanvas::FillRect(const CRect& rect, CColour colour) {
     painter_.fillRect(ToQRect(rect), ToQColor(colour));
 }
 
-void PainterCanvas::DrawEllipse(const CRect& bounds) { painter_.drawEllipse(ToQRect(bounds)); }
+void CPainterCanvas::DrawEllipse(const CRect& bounds) {
+    painter_.drawEllipse(ToQRect(bounds));
+}
 
-void PainterCanvas::DrawArc(const CRect& bounds, CPoint start, CPoint end) {
+void CPainterCanvas::DrawArc(const CRect& bounds, CPoint start, CPoint end) {
     const QRect r = ToQRect(bounds);
     const QPointF c = QRectF(r).center();
     // Screen y grows downwards; Qt and the arc's convention both turn counter-clockwise.
@@ -103,13 +113,13 @@ void PainterCanvas::DrawArc(const CRect& bounds, CPoint start, CPoint end) {
                      static_cast<int>(std::lround(span * 16)));
 }
 
-CSize PainterCanvas::TextExtent(const std::string& text) {
+CSize CPainterCanvas::TextExtent(const std::string& text) {
     const QFontMetrics m(painter_.font());
     const QString s = QString::fromStdString(text);
     return CSize{m.horizontalAdvance(s), m.height()};
 }
 
-void PainterCanvas::DrawText(CPoint topLeft, const std::string& text) {
+void CPainterCanvas::DrawText(CPoint topLeft, const std::string& text) {
     const QString s = QString::fromStdString(text);
     const QFontMetrics m(painter_.font());
     painter_.save();
@@ -118,7 +128,7 @@ void PainterCanvas::DrawText(CPoint topLeft, const std::string& text) {
     painter_.restore();
 }
 
-void PainterCanvas::DrawTextInRect(const CRect& rect, const std::string& text, unsigned flags) {
+void CPainterCanvas::DrawTextInRect(const CRect& rect, const std::string& text, unsigned flags) {
     int align = 0;
     align |= (flags & kTextCenter) ? Qt::AlignHCenter : (flags & kTextRight) ? Qt::AlignRight
                                                                              : Qt::AlignLeft;

@@ -8,9 +8,9 @@ namespace tarnevo {
 
 // The diagrams' canvas on a QPainter (screen, off-screen image, printer). The painter is
 // borrowed; the caller keeps it alive while the canvas is in use.
-class PainterCanvas : public Canvas {
+class CPainterCanvas : public Canvas {
 public:
-    PainterCanvas(QPainter& painter, CRect clipBox);
+    CPainterCanvas(QPainter& painter, CRect clipBox);
 
     void SetPen(const CPen& pen) override;
     void SetBrush(const CBrush& brush) override;

@@ -12,9 +12,9 @@
 
 namespace tarnevo {
 
-bool PictureRenderer::RenderPng(CSize size, double scale, CColour background,
-                                const CRenderCommand::DrawFunction& draw, std::string& bytes,
-                                std::string& error) {
+bool CPictureRenderer::RenderPng(CSize size, double scale, CColour background,
+                                 const CRenderCommand::DrawFunction& draw, std::string& bytes,
+                                 std::string& error) {
     // Fonts need a running application; a command-line run has none and often no display.
     int argc = 1;
     char name[] = "tarnevo-cli";
@@ -32,13 +32,13 @@ bool PictureRenderer::RenderPng(CSize size, double scale, CColour background,
                 " 像素的图形。";
         return false;
     }
-    image.fill(PainterCanvas::ToQColor(background));
+    image.fill(CPainterCanvas::ToQColor(background));
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.scale(scale, scale);
-        PainterCanvas canvas(painter, CRect{0, 0, size.cx, size.cy});
+        CPainterCanvas canvas(painter, CRect{0, 0, size.cx, size.cy});
         draw(canvas);
     }
     QByteArray encoded;

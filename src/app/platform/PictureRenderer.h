@@ -10,7 +10,7 @@ namespace tarnevo {
 // rasteriser of the command line's render command. Works without a display: when no Qt
 // application is running it starts one on the off-screen platform (unless another platform
 // was asked for) for the fonts.
-class PictureRenderer {
+class CPictureRenderer {
 public:
     static bool RenderPng(CSize size, double scale, CColour background,
                           const CRenderCommand::DrawFunction& draw, std::string& bytes,

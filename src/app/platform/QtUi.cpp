@@ -25,8 +25,8 @@ QMessageBox::StandardButton ToButton(EMessageAnswer a) {
 
 }  // namespace
 
-EMessageAnswer QtUi::Message(const std::string& text, EMessageButtons buttons, EMessageIcon icon,
-                             const std::string& title, EMessageAnswer defaultAnswer) {
+EMessageAnswer CQtUi::Message(const std::string& text, EMessageButtons buttons, EMessageIcon icon,
+                              const std::string& title, EMessageAnswer defaultAnswer) {
     QMessageBox box(parent_);
     box.setWindowTitle(title.empty() ? QStringLiteral("Tarnevo") : ToQt(title));
     box.setText(ToQt(text));
@@ -66,29 +66,33 @@ EMessageAnswer QtUi::Message(const std::string& text, EMessageButtons buttons, E
     }
 }
 
-bool QtUi::RunDialog(CDialogModel& model) {
+bool CQtUi::RunDialog(CDialogModel& model) {
     auto it = runners_.find(std::type_index(typeid(model)));
     if (it == runners_.end()) return false;
     return it->second(model, parent_);
 }
 
-std::optional<std::string> QtUi::ChooseOpenFile(const std::string& filter) {
+std::optional<std::string> CQtUi::ChooseOpenFile(const std::string& filter) {
     const QString path = QFileDialog::getOpenFileName(parent_, QStringLiteral("打开"), QString(),
                                                       ToQt(filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
-std::optional<std::string> QtUi::ChooseSaveFile(const std::string& filter,
-                                                const std::string& suggestedPath) {
+std::optional<std::string> CQtUi::ChooseSaveFile(const std::string& filter,
+                                                 const std::string& suggestedPath) {
     const QString path = QFileDialog::getSaveFileName(parent_, QStringLiteral("另存为"),
                                                       ToQt(suggestedPath), ToQt(filter));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
 
-void QtUi::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void CQtUi::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-void QtUi::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+void CQtUi::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace tarnevo

@@ -13,9 +13,9 @@ namespace tarnevo {
 
 // The core's Ui with Qt: message boxes, file dialogs, the wait cursor, and the Qt dialog that
 // belongs to each kind of dialog model (registered by the windows that offer those dialogs).
-class QtUi : public Ui {
+class CQtUi : public Ui {
 public:
-    explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit CQtUi(QWidget* parent = nullptr) : parent_(parent) {}
 
     void SetParent(QWidget* parent) { parent_ = parent; }
 

@@ -9,7 +9,7 @@
 
 namespace tarnevo {
 
-AddCalendarDialog::AddCalendarDialog(CAddCalendarDialogModel& model, QWidget* parent)
+CAddCalendarDialog::CAddCalendarDialog(CAddCalendarDialogModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setWindowTitle(QString::fromUtf8(CAddCalendarDialogModel::kTitle));
     code_ = new QLineEdit(QString::fromStdString(model_.code), this);
@@ -27,7 +27,7 @@ AddCalendarDialog::AddCalendarDialog(CAddCalendarDialogModel& model, QWidget* pa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void AddCalendarDialog::accept() {
+void CAddCalendarDialog::accept() {
     model_.code = code_->text().toStdString();
     model_.name = name_->text().toStdString();
     QDialog::accept();

@@ -9,11 +9,11 @@ namespace tarnevo {
 class CAddCalendarDialogModel;
 
 // The add-calendar dialog "增加日历": the code and the name; the calendar dialog checks them.
-class AddCalendarDialog : public QDialog {
+class CAddCalendarDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AddCalendarDialog(CAddCalendarDialogModel& model, QWidget* parent = nullptr);
+    explicit CAddCalendarDialog(CAddCalendarDialogModel& model, QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -38,7 +38,7 @@ QPushButton* Button(const char* text, QWidget* parent) {
 
 }  // namespace
 
-CalendarDialog::CalendarDialog(CCalendarDialogModel& model, Ui& ui, QWidget* parent)
+CCalendarDialog::CCalendarDialog(CCalendarDialogModel& model, Ui& ui, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     setWindowTitle(Text(CCalendarDialogModel::kTitle));
 
@@ -141,14 +141,14 @@ CalendarDialog::CalendarDialog(CCalendarDialogModel& model, Ui& ui, QWidget* par
     RefreshAll();
 }
 
-void CalendarDialog::RefreshAll() {
+void CCalendarDialog::RefreshAll() {
     RefreshList();
     RefreshMonth();
     RefreshWeek();
     RefreshButtons();
 }
 
-void CalendarDialog::RefreshList() {
+void CCalendarDialog::RefreshList() {
     const QSignalBlocker quiet(list_);
     list_->clear();
     const std::vector<std::string> codes = model_.Codes();
@@ -159,7 +159,7 @@ void CalendarDialog::RefreshList() {
     }
 }
 
-void CalendarDialog::RefreshMonth() {
+void CCalendarDialog::RefreshMonth() {
     caption_->setText(Text(model_.Caption()));
     for (int r = 0; r < CCalendarDialogModel::kMonthRows; ++r) {
         for (int c = 0; c < CCalendarDialogModel::kMonthColumns; ++c)
@@ -167,14 +167,14 @@ void CalendarDialog::RefreshMonth() {
     }
 }
 
-void CalendarDialog::RefreshWeek() {
+void CCalendarDialog::RefreshWeek() {
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < CCalendarDialogModel::kMonthColumns; ++c)
             SetGridCell(*weekGrid_, r, c, "", model_.WeekCellMarked(r, c));
     }
 }
 
-void CalendarDialog::RefreshButtons() {
+void CCalendarDialog::RefreshButtons() {
     yearBack_->setEnabled(model_.CanMoveMonths(-12));
     monthBack_->setEnabled(model_.CanMoveMonths(-1));
     monthOn_->setEnabled(model_.CanMoveMonths(1));
@@ -183,17 +183,17 @@ void CalendarDialog::RefreshButtons() {
     hours_->setEnabled(model_.CanEditHours());
 }
 
-void RegisterScheduleDialogs(QtUi& ui) {
+void RegisterScheduleDialogs(CQtUi& ui) {
     ui.RegisterDialog<CCalendarDialogModel>([&ui](CCalendarDialogModel& model, QWidget* parent) {
-        CalendarDialog dialog(model, ui, parent);
+        CCalendarDialog dialog(model, ui, parent);
         return dialog.exec() == QDialog::Accepted;
     });
     ui.RegisterDialog<CAddCalendarDialogModel>([](CAddCalendarDialogModel& model, QWidget* parent) {
-        AddCalendarDialog dialog(model, parent);
+        CAddCalendarDialog dialog(model, parent);
         return dialog.exec() == QDialog::Accepted;
     });
     ui.RegisterDialog<CWorkHoursDialogModel>([&ui](CWorkHoursDialogModel& model, QWidget* parent) {
-        WorkHoursDialog dialog(model, ui, parent);
+        CWorkHoursDialog dialog(model, ui, parent);
         return dialog.exec() == QDialog::Accepted;
     });
 }

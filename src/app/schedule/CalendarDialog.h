@@ -10,17 +10,17 @@ class QTableWidget;
 namespace tarnevo {
 
 class CCalendarDialogModel;
-class QtUi;
+class CQtUi;
 class Ui;
 
 // The calendar data dialog "日历数据": a thin view of CCalendarDialogModel, which holds the
 // calendars and every rule. Every click goes to the model and the widgets are redrawn from it.
-class CalendarDialog : public QDialog {
+class CCalendarDialog : public QDialog {
     Q_OBJECT
 
 public:
     // `ui` shows the model's messages and runs its add-calendar and working-time dialogs.
-    CalendarDialog(CCalendarDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CCalendarDialog(CCalendarDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
 private:
     void RefreshAll();
@@ -44,6 +44,6 @@ private:
 };
 
 // Binds the calendar, add-calendar and working-time dialog models to their Qt dialogs.
-void RegisterScheduleDialogs(QtUi& ui);
+void RegisterScheduleDialogs(CQtUi& ui);
 
 }  // namespace tarnevo

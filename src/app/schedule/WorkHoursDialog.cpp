@@ -12,7 +12,7 @@
 
 namespace tarnevo {
 
-WorkHoursDialog::WorkHoursDialog(CWorkHoursDialogModel& model, Ui& ui, QWidget* parent)
+CWorkHoursDialog::CWorkHoursDialog(CWorkHoursDialogModel& model, Ui& ui, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     setWindowTitle(QString::fromUtf8(CWorkHoursDialogModel::kTitle));
     grid_ = new QTableWidget(this);
@@ -38,7 +38,7 @@ WorkHoursDialog::WorkHoursDialog(CWorkHoursDialogModel& model, Ui& ui, QWidget* 
     Refresh();
 }
 
-void WorkHoursDialog::Refresh() {
+void CWorkHoursDialog::Refresh() {
     for (int r = 0; r < CWorkHoursDialogModel::kRows; ++r) {
         for (int c = 0; c < CWorkHoursDialogModel::kColumns; ++c) {
             SetGridCell(*grid_, r, c, CWorkHoursDialogModel::CellText(r, c).c_str(),

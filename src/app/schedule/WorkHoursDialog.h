@@ -11,11 +11,11 @@ class Ui;
 
 // The working-time dialog "工作时间设置": the 24 hours of a working day in 6 rows of 4; a
 // marked cell is a non-working hour.
-class WorkHoursDialog : public QDialog {
+class CWorkHoursDialog : public QDialog {
     Q_OBJECT
 
 public:
-    WorkHoursDialog(CWorkHoursDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CWorkHoursDialog(CWorkHoursDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
 private:
     void Refresh();

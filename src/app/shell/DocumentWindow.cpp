@@ -11,12 +11,12 @@
 
 namespace tarnevo {
 
-DocumentWindow::DocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
-                               std::function<bool(DocumentWindow&)> canClose, QWidget* parent)
+CDocumentWindow::CDocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
+                                 std::function<bool(CDocumentWindow&)> canClose, QWidget* parent)
     : QMdiSubWindow(parent), doc_(std::move(doc)), canClose_(std::move(canClose)) {
     setAttribute(Qt::WA_DeleteOnClose);
     // The table's settings dialog is offered by every plan window.
-    if (auto* qtUi = dynamic_cast<QtUi*>(&doc_->GetUi())) RegisterTableDialogs(*qtUi);
+    if (auto* qtUi = dynamic_cast<CQtUi*>(&doc_->GetUi())) RegisterTableDialogs(*qtUi);
     splitter_ = new QSplitter(Qt::Vertical, this);
     arrowFrame_ = new CArrowFrame(*doc_, splitter_);
     view_ = new CWorkTableView(*doc_, splitter_);
@@ -34,13 +34,15 @@ DocumentWindow::DocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
     resize(800, 600);
 }
 
-DocumentWindow::~DocumentWindow() {
+CDocumentWindow::~CDocumentWindow() {
     doc_->RemoveObserver(observer_);
     // The views watch the document: they go first.
     delete widget();
 }
 
-CArrowViewWidget* DocumentWindow::ArrowView() const { return arrowFrame_->View(); }
+CArrowViewWidget* CDocumentWindow::ArrowView() const {
+    return arrowFrame_->View();
+}
 
 namespace {
 
@@ -58,16 +60,20 @@ void ShowPane(QSplitter& splitter, QWidget& pane) {
 
 }  // namespace
 
-void DocumentWindow::ShowLogicDiagram() { ShowPane(*splitter_, *arrowFrame_); }
+void CDocumentWindow::ShowLogicDiagram() {
+    ShowPane(*splitter_, *arrowFrame_);
+}
 
-void DocumentWindow::ShowWorkTable() { ShowPane(*splitter_, *view_); }
+void CDocumentWindow::ShowWorkTable() {
+    ShowPane(*splitter_, *view_);
+}
 
-void DocumentWindow::UpdateTitle() {
+void CDocumentWindow::UpdateTitle() {
     setWindowTitle(QString::fromStdString(doc_->Title()) +
                    (doc_->IsModified() ? QStringLiteral(" *") : QString()));
 }
 
-void DocumentWindow::closeEvent(QCloseEvent* event) {
+void CDocumentWindow::closeEvent(QCloseEvent* event) {
     if (canClose_ && !canClose_(*this)) {
         event->ignore();
         return;

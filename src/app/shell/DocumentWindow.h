@@ -18,13 +18,13 @@ class CWorkTableView;
 // An MDI child window showing one plan: the logic double-code diagram above its work table
 // (until every view has a window of its own); it owns the plan's document. Before it closes
 // it asks `canClose` (the main window's question to save a modified plan).
-class DocumentWindow : public QMdiSubWindow {
+class CDocumentWindow : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    DocumentWindow(std::unique_ptr<CTarnevoDoc> doc, std::function<bool(DocumentWindow&)> canClose,
-                   QWidget* parent = nullptr);
-    ~DocumentWindow() override;
+    CDocumentWindow(std::unique_ptr<CTarnevoDoc> doc,
+                    std::function<bool(CDocumentWindow&)> canClose, QWidget* parent = nullptr);
+    ~CDocumentWindow() override;
 
     CTarnevoDoc& Doc() { return *doc_; }
     CWorkTableView* TableView() const { return view_; }
@@ -45,7 +45,7 @@ protected:
 
 private:
     std::unique_ptr<CTarnevoDoc> doc_;
-    std::function<bool(DocumentWindow&)> canClose_;
+    std::function<bool(CDocumentWindow&)> canClose_;
     CWorkTableView* view_;
     CArrowFrame* arrowFrame_;
     QSplitter* splitter_;

@@ -28,14 +28,14 @@ namespace tarnevo {
 
 namespace {
 
-struct StateButton {
+struct CStateButton {
     EEditState state;
     const char* text;
     const char* tip;
 };
 
 // The editing-state toolbar in its button order.
-constexpr StateButton kStateButtons[] = {
+constexpr CStateButton kStateButtons[] = {
     {EEditState::Select, "选择", ""},
     {EEditState::Add, "增加", "转换为增加状态"},
     {EEditState::Modify, "修改", "转换为修改状态"},
@@ -46,14 +46,14 @@ constexpr StateButton kStateButtons[] = {
 
 }  // namespace
 
-MainFrame::MainFrame(QWidget* parent, const Clock* clock)
+CMainFrame::CMainFrame(QWidget* parent, const Clock* clock)
     : QMainWindow(parent),
       ownClock_(clock ? nullptr : std::make_unique<CSystemClock>()),
       clock_(clock ? *clock : *ownClock_),
       ui_(this),
       markers_(COpenModeMarkers::DefaultFolder()),
       undoCommands_(*this, [this]() -> CTarnevoDoc* {
-          DocumentWindow* w = ActiveDocumentWindow();
+          CDocumentWindow* w = ActiveDocumentWindow();
           return w ? &w->Doc() : nullptr;
       }) {
     setWindowTitle(QStringLiteral("Tarnevo"));
@@ -74,22 +74,23 @@ MainFrame::MainFrame(QWidget* parent, const Clock* clock)
     UpdateCommands();
 }
 
-MainFrame::~MainFrame() {
+CMainFrame::~CMainFrame() {
     // Document windows die with the frame; they must not report back to a frame half gone.
     disconnect(mdi_, nullptr, this, nullptr);
-    for (DocumentWindow* w : findChildren<DocumentWindow*>()) disconnect(w, nullptr, this, nullptr);
+    for (CDocumentWindow* w : findChildren<CDocumentWindow*>())
+        disconnect(w, nullptr, this, nullptr);
 }
 
-void MainFrame::RegisterDialogs() {
+void CMainFrame::RegisterDialogs() {
     ui_.RegisterDialog<CProjectInfoDialogModel>(
         [this](CProjectInfoDialogModel& model, QWidget* parent) {
-            return ProjectInfoDialog::Run(model, ui_, parent);
+            return CProjectInfoDialog::Run(model, ui_, parent);
         });
     RegisterScheduleDialogs(ui_);
     RegisterArrowDialogs(ui_);
 }
 
-void MainFrame::closeEvent(QCloseEvent* event) {
+void CMainFrame::closeEvent(QCloseEvent* event) {
     mdi_->closeAllSubWindows();
     if (!mdi_->subWindowList().isEmpty()) {
         event->ignore();  // a plan's owner chose to keep it open
@@ -100,7 +101,7 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MainFrame::CreateActions() {
+void CMainFrame::CreateActions() {
     newAction_ = new QAction(QStringLiteral("新建(&N)"), this);
     newAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
     connect(newAction_, &QAction::triggered, this, [this] { NewDocument(); });
@@ -121,17 +122,17 @@ void MainFrame::CreateActions() {
     saveAction_ = new QAction(QStringLiteral("保存(&S)"), this);
     saveAction_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     connect(saveAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) SaveDocument(*w);
+        if (CDocumentWindow* w = ActiveDocumentWindow()) SaveDocument(*w);
     });
 
     saveAsAction_ = new QAction(QStringLiteral("另存为(&A)..."), this);
     connect(saveAsAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) SaveDocumentAs(*w);
+        if (CDocumentWindow* w = ActiveDocumentWindow()) SaveDocumentAs(*w);
     });
 
     projectInfoAction_ = new QAction(QStringLiteral("工程信息(&I)..."), this);
     connect(projectInfoAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) w->Doc().EditProjectInfo();
+        if (CDocumentWindow* w = ActiveDocumentWindow()) w->Doc().EditProjectInfo();
     });
 
     printSetupAction_ = new QAction(QStringLiteral("打印设置(&R)..."), this);
@@ -143,7 +144,7 @@ void MainFrame::CreateActions() {
     exitAction_ = new QAction(QStringLiteral("退出(&X)"), this);
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     aboutAction_ = new QAction(QStringLiteral("关于 Tarnevo(&A)..."), this);
-    connect(aboutAction_, &QAction::triggered, this, &MainFrame::ShowAbout);
+    connect(aboutAction_, &QAction::triggered, this, &CMainFrame::ShowAbout);
 
     statusBarAction_ = new QAction(QStringLiteral("状态栏(&S)"), this);
     statusBarAction_->setCheckable(true);
@@ -153,20 +154,20 @@ void MainFrame::CreateActions() {
 
     calendarAction_ = new QAction(QStringLiteral("日历(&C)"), this);
     connect(calendarAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) {
+        if (CDocumentWindow* w = ActiveDocumentWindow()) {
             EditCalendars(w->Doc().Project(), clock_.Now());
         }
     });
 
     tableSettingsAction_ = new QAction(QStringLiteral("工作表设置(&R)..."), this);
     connect(tableSettingsAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) w->TableView()->Commands().EditSettings();
+        if (CDocumentWindow* w = ActiveDocumentWindow()) w->TableView()->Commands().EditSettings();
     });
 
     // The commands of the arrow diagrams' look run on the active window's plan.
     const auto arrowCommand = [this](QAction* action, bool (CArrowSettingCommands::*run)()) {
         connect(action, &QAction::triggered, this, [this, run] {
-            if (DocumentWindow* w = ActiveDocumentWindow()) {
+            if (CDocumentWindow* w = ActiveDocumentWindow()) {
                 CArrowSettingCommands commands(w->Doc().Project());
                 (commands.*run)();
             }
@@ -183,11 +184,11 @@ void MainFrame::CreateActions() {
 
     logicViewAction_ = new QAction(QStringLiteral("逻辑双代号图(&A)"), this);
     connect(logicViewAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) w->ShowLogicDiagram();
+        if (CDocumentWindow* w = ActiveDocumentWindow()) w->ShowLogicDiagram();
     });
     tableViewAction_ = new QAction(QStringLiteral("横道图(甘特图)(&G)"), this);
     connect(tableViewAction_, &QAction::triggered, this, [this] {
-        if (DocumentWindow* w = ActiveDocumentWindow()) w->ShowWorkTable();
+        if (CDocumentWindow* w = ActiveDocumentWindow()) w->ShowWorkTable();
     });
 
     cascadeAction_ = new QAction(QStringLiteral("层叠(&C)"), this);
@@ -196,7 +197,7 @@ void MainFrame::CreateActions() {
     connect(tileAction_, &QAction::triggered, mdi_, &QMdiArea::tileSubWindows);
 }
 
-void MainFrame::CreateToolBars() {
+void CMainFrame::CreateToolBars() {
     mainToolBar_ = addToolBar(QStringLiteral("主工具栏"));
     mainToolBar_->setObjectName(QStringLiteral("MainToolBar"));
     mainToolBar_->addAction(newAction_);
@@ -218,14 +219,14 @@ void MainFrame::CreateToolBars() {
     addToolBar(Qt::RightToolBarArea, stateToolBar_);
     auto* group = new QActionGroup(stateToolBar_);
     group->setExclusive(true);
-    for (const StateButton& b : kStateButtons) {
+    for (const CStateButton& b : kStateButtons) {
         QAction* a = stateToolBar_->addAction(QString::fromUtf8(b.text));
         a->setCheckable(true);
         a->setChecked(b.state == EEditState::Select);
         a->setData(static_cast<int>(b.state));
         if (*b.tip) a->setToolTip(QString::fromUtf8(b.tip));
         connect(a, &QAction::triggered, this, [this, state = b.state] {
-            if (DocumentWindow* w = ActiveDocumentWindow()) {
+            if (CDocumentWindow* w = ActiveDocumentWindow()) {
                 w->Doc().editState = state;
                 w->Doc().SetModifiedFlag(true);
                 w->UpdateTitle();
@@ -236,7 +237,7 @@ void MainFrame::CreateToolBars() {
     }
 }
 
-void MainFrame::AddRecentFileActions(QMenu* menu) {
+void CMainFrame::AddRecentFileActions(QMenu* menu) {
     int i = 1;
     for (const std::string& p : recentFiles_.Paths()) {
         const QString path = QString::fromStdString(p);
@@ -248,7 +249,7 @@ void MainFrame::AddRecentFileActions(QMenu* menu) {
     if (!recentFiles_.Paths().empty()) menu->addSeparator();
 }
 
-void MainFrame::RebuildMenus() {
+void CMainFrame::RebuildMenus() {
     const bool withDocument = ActiveDocumentWindow() != nullptr;
     if (menusBuilt_ && withDocument == menusWithDocument_) return;
     menusBuilt_ = true;
@@ -320,8 +321,8 @@ void MainFrame::RebuildMenus() {
     help->addAction(aboutAction_);
 }
 
-void MainFrame::UpdateCommands() {
-    DocumentWindow* w = ActiveDocumentWindow();
+void CMainFrame::UpdateCommands() {
+    CDocumentWindow* w = ActiveDocumentWindow();
     const bool has = w != nullptr;
     for (QAction* a : {closeAction_, saveAsAction_, projectInfoAction_, calendarAction_,
                        tableSettingsAction_, networkSettingsAction_, arrowSettingsAction_,
@@ -340,24 +341,24 @@ void MainFrame::UpdateCommands() {
     RebuildMenus();
 }
 
-void MainFrame::AddRecentFile(const QString& path) {
+void CMainFrame::AddRecentFile(const QString& path) {
     recentFiles_.Add(path.toStdString());
     profile_.SaveRecentFiles(recentFiles_);
     menusBuilt_ = false;
     RebuildMenus();
 }
 
-DocumentWindow* MainFrame::ActiveDocumentWindow() const {
-    return qobject_cast<DocumentWindow*>(mdi_->activeSubWindow());
+CDocumentWindow* CMainFrame::ActiveDocumentWindow() const {
+    return qobject_cast<CDocumentWindow*>(mdi_->activeSubWindow());
 }
 
-DocumentWindow* MainFrame::ShowDocument(std::unique_ptr<CTarnevoDoc> doc) {
-    auto* window = new DocumentWindow(
-        std::move(doc), [this](DocumentWindow& w) { return QueryClose(w); });
+CDocumentWindow* CMainFrame::ShowDocument(std::unique_ptr<CTarnevoDoc> doc) {
+    auto* window =
+        new CDocumentWindow(std::move(doc), [this](CDocumentWindow& w) { return QueryClose(w); });
     mdi_->addSubWindow(window);
     connect(window, &QObject::destroyed, this, [this] { UpdateCommands(); });
     // Every change, undo and redo ends in a refresh: the commands follow the plan.
-    connect(window, &DocumentWindow::Refreshed, this, &MainFrame::UpdateCommands);
+    connect(window, &CDocumentWindow::Refreshed, this, &CMainFrame::UpdateCommands);
     // The diagram's own menu offers the look settings of its plan.
     connect(window->ArrowView(), &CArrowViewWidget::ArrowSettingsRequested, arrowSettingsAction_,
             &QAction::trigger);
@@ -369,17 +370,17 @@ DocumentWindow* MainFrame::ShowDocument(std::unique_ptr<CTarnevoDoc> doc) {
     return window;
 }
 
-DocumentWindow* MainFrame::NewDocument() {
+CDocumentWindow* CMainFrame::NewDocument() {
     auto doc = std::make_unique<CTarnevoDoc>(ui_, clock_);
     if (!doc->OnNewDocument(newDocuments_ + 1)) return nullptr;
     ++newDocuments_;
     return ShowDocument(std::move(doc));
 }
 
-DocumentWindow* MainFrame::OpenDocument(const QString& path) {
+CDocumentWindow* CMainFrame::OpenDocument(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (QMdiSubWindow* sub : mdi_->subWindowList()) {
-        auto* w = qobject_cast<DocumentWindow*>(sub);
+        auto* w = qobject_cast<CDocumentWindow*>(sub);
         if (w && QString::fromStdString(w->Doc().PathName()) == absolute) {
             mdi_->setActiveSubWindow(w);
             return w;
@@ -397,7 +398,7 @@ DocumentWindow* MainFrame::OpenDocument(const QString& path) {
     return ShowDocument(std::move(doc));
 }
 
-bool MainFrame::SaveDocument(DocumentWindow& window) {
+bool CMainFrame::SaveDocument(CDocumentWindow& window) {
     CTarnevoDoc& doc = window.Doc();
     if (doc.PathName().empty() || !doc.CanSave()) return SaveDocumentAs(window);
     const bool saved = doc.OnSaveDocument(doc.PathName());
@@ -405,7 +406,7 @@ bool MainFrame::SaveDocument(DocumentWindow& window) {
     return saved;
 }
 
-bool MainFrame::SaveDocumentAs(DocumentWindow& window, const QString& path) {
+bool CMainFrame::SaveDocumentAs(CDocumentWindow& window, const QString& path) {
     CTarnevoDoc& doc = window.Doc();
     QString target = path;
     if (target.isEmpty()) {
@@ -428,7 +429,7 @@ bool MainFrame::SaveDocumentAs(DocumentWindow& window, const QString& path) {
     return true;
 }
 
-bool MainFrame::QueryClose(DocumentWindow& window) {
+bool CMainFrame::QueryClose(CDocumentWindow& window) {
     CTarnevoDoc& doc = window.Doc();
     if (!doc.IsModified()) return true;
     const EMessageAnswer answer =
@@ -439,7 +440,7 @@ bool MainFrame::QueryClose(DocumentWindow& window) {
     return SaveDocument(window);
 }
 
-void MainFrame::CreateStatusBar() {
+void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     for (int i = 0; i < kStatusPanes; ++i) {
         auto* label = new QLabel(bar);
@@ -457,16 +458,16 @@ void MainFrame::CreateStatusBar() {
     }
 }
 
-void MainFrame::SetPaneText(int pane, const QString& text) {
+void CMainFrame::SetPaneText(int pane, const QString& text) {
     if (pane >= 0 && pane < kStatusPanes) panes_[static_cast<size_t>(pane)]->setText(text);
 }
 
-QString MainFrame::PaneText(int pane) const {
+QString CMainFrame::PaneText(int pane) const {
     if (pane < 0 || pane >= kStatusPanes) return QString();
     return panes_[static_cast<size_t>(pane)]->text();
 }
 
-void MainFrame::ShowAbout() {
+void CMainFrame::ShowAbout() {
     QMessageBox::about(this, QStringLiteral("关于 Tarnevo"),
                        QStringLiteral("Tarnevo 网络计划 %1").arg(QStringLiteral(TARNEVO_VERSION)));
 }

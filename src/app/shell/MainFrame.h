@@ -20,11 +20,11 @@ class QToolBar;
 namespace tarnevo {
 
 class CTarnevoDoc;
-class DocumentWindow;
+class CDocumentWindow;
 
 // The main window: the MDI area holding the document windows, the menus, the two toolbars, the
 // six-pane status bar, and the File commands on documents.
-class MainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -32,10 +32,10 @@ public:
     static constexpr int kFixedPaneWidth = 100;
 
     // `clock` (may be null: the system clock) gives new plans their start date.
-    explicit MainFrame(QWidget* parent = nullptr, const Clock* clock = nullptr);
-    ~MainFrame() override;
+    explicit CMainFrame(QWidget* parent = nullptr, const Clock* clock = nullptr);
+    ~CMainFrame() override;
 
-    QtUi& GetUi() { return ui_; }
+    CQtUi& GetUi() { return ui_; }
     QMdiArea* MdiArea() const { return mdi_; }
 
     // Pane 0 stretches and shows prompts and positions; panes 1-5 show the work under the
@@ -47,13 +47,13 @@ public:
 
     // --- File commands (also reached from the menus) ---
     // A new plan through the project information dialog; null when cancelled.
-    DocumentWindow* NewDocument();
+    CDocumentWindow* NewDocument();
     // Opens the plan (or brings its window forward); null when it could not be read.
-    DocumentWindow* OpenDocument(const QString& path);
+    CDocumentWindow* OpenDocument(const QString& path);
     // Save / save as on a window; false when not saved.
-    bool SaveDocument(DocumentWindow& window);
-    bool SaveDocumentAs(DocumentWindow& window, const QString& path = QString());
-    DocumentWindow* ActiveDocumentWindow() const;
+    bool SaveDocument(CDocumentWindow& window);
+    bool SaveDocumentAs(CDocumentWindow& window, const QString& path = QString());
+    CDocumentWindow* ActiveDocumentWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,14 +67,14 @@ private:
     void AddRecentFileActions(QMenu* menu);
     void UpdateCommands();
     void RegisterDialogs();
-    bool QueryClose(DocumentWindow& window);
-    DocumentWindow* ShowDocument(std::unique_ptr<CTarnevoDoc> doc);
+    bool QueryClose(CDocumentWindow& window);
+    CDocumentWindow* ShowDocument(std::unique_ptr<CTarnevoDoc> doc);
     void ShowAbout();
 
     std::unique_ptr<Clock> ownClock_;
     const Clock& clock_;
-    QtUi ui_;
-    AppProfile profile_;
+    CQtUi ui_;
+    CAppProfile profile_;
     CRecentFileList recentFiles_;
     COpenModeMarkers markers_;
     int newDocuments_ = 0;
@@ -84,7 +84,7 @@ private:
     QToolBar* mainToolBar_ = nullptr;
     QToolBar* stateToolBar_ = nullptr;
     QList<QAction*> stateActions_;
-    UndoCommands undoCommands_;
+    CUndoCommands undoCommands_;
     bool menusWithDocument_ = false;
     bool menusBuilt_ = false;
 

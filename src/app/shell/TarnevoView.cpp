@@ -59,7 +59,7 @@ QPoint CTarnevoView::DocToWindow(CPoint doc) const {
 }
 
 void CTarnevoView::SetPaneText(int pane, const QString& text) {
-    if (auto* frame = qobject_cast<MainFrame*>(window())) frame->SetPaneText(pane, text);
+    if (auto* frame = qobject_cast<CMainFrame*>(window())) frame->SetPaneText(pane, text);
     emit PaneTextChanged(pane, text);
 }
 
@@ -109,12 +109,12 @@ void CTarnevoView::paintEvent(QPaintEvent* event) {
     // repaint never shows half a diagram.
     QImage buffer(clip.size() * ratio, QImage::Format_RGB32);
     buffer.setDevicePixelRatio(ratio);
-    buffer.fill(PainterCanvas::ToQColor(BackgroundColour()));
+    buffer.fill(CPainterCanvas::ToQColor(BackgroundColour()));
     if (initialised_) {
         QPainter painter(&buffer);
         painter.translate(-clip.topLeft());
-        PainterCanvas canvas(painter, CRect{clip.left(), clip.top(), clip.left() + clip.width(),
-                                            clip.top() + clip.height()});
+        CPainterCanvas canvas(painter, CRect{clip.left(), clip.top(), clip.left() + clip.width(),
+                                             clip.top() + clip.height()});
         OnDraw(canvas);
     }
     QPainter screen(viewport());

@@ -31,7 +31,7 @@ void NameStep(QAction& action, const QString& word, const std::string& step) {
 
 }  // namespace
 
-UndoCommands::UndoCommands(QWidget& owner, std::function<CTarnevoDoc*()> activeDoc)
+CUndoCommands::CUndoCommands(QWidget& owner, std::function<CTarnevoDoc*()> activeDoc)
     : activeDoc_(std::move(activeDoc)),
       undo_(MakeAction(owner, QStringLiteral("撤消(&U)"), "Ctrl+Z", QStringLiteral("edit-undo"),
                        QStyle::SP_ArrowBack)),
@@ -48,7 +48,7 @@ UndoCommands::UndoCommands(QWidget& owner, std::function<CTarnevoDoc*()> activeD
     Update(nullptr);
 }
 
-void UndoCommands::Update(const CTarnevoDoc* doc) {
+void CUndoCommands::Update(const CTarnevoDoc* doc) {
     undo_->setEnabled(doc && doc->CanUndo());
     redo_->setEnabled(doc && doc->CanRedo());
     NameStep(*undo_, QStringLiteral("撤消"), doc ? doc->UndoName() : std::string());

@@ -11,14 +11,14 @@ class CTarnevoDoc;
 
 // 撤消 and 重做 on the active plan: the two actions shared by the 编辑 menu, the main toolbar
 // and the keys Ctrl+Z / Ctrl+Y. Their tips name the step they would take ("撤消 增加关系").
-class UndoCommands {
+class CUndoCommands {
 public:
     // `activeDoc` gives the plan the commands act on (null when there is none). The actions
     // belong to `owner`.
-    UndoCommands(QWidget& owner, std::function<CTarnevoDoc*()> activeDoc);
+    CUndoCommands(QWidget& owner, std::function<CTarnevoDoc*()> activeDoc);
     // The actions' handlers refer to this object.
-    UndoCommands(const UndoCommands&) = delete;
-    UndoCommands& operator=(const UndoCommands&) = delete;
+    CUndoCommands(const CUndoCommands&) = delete;
+    CUndoCommands& operator=(const CUndoCommands&) = delete;
 
     QAction* UndoAction() const { return undo_; }
     QAction* RedoAction() const { return redo_; }

@@ -21,17 +21,18 @@ CTableHeadView::CTableHeadView(const CWorkTableModel& table, bool closesFixed, Q
 void CTableHeadView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     const CWorkTableSetting& setting = table_.Setting();
     painter->save();
-    painter->fillRect(rect, PainterCanvas::ToQColor(setting.headerBackgroundColour));
-    painter->setPen(PainterCanvas::ToQColor(setting.gridColour));
+    painter->fillRect(rect, CPainterCanvas::ToQColor(setting.headerBackgroundColour));
+    painter->setPen(CPainterCanvas::ToQColor(setting.gridColour));
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter->setFont(PainterCanvas::ToQFont(setting.headerFont));
-    painter->setPen(PainterCanvas::ToQColor(setting.headerTextColour));
+    painter->setFont(CPainterCanvas::ToQFont(setting.headerFont));
+    painter->setPen(CPainterCanvas::ToQColor(setting.headerTextColour));
     const QRect inner = rect.adjusted(2, 0, -2, 0);
-    painter->drawText(inner,
-                      static_cast<int>(WorkTableItemModel::ToQtAlignment(setting.headerAlignment)) |
-                          Qt::TextSingleLine,
-                      QString::fromStdString(table_.HeaderText(logicalIndex)));
+    painter->drawText(
+        inner,
+        static_cast<int>(CWorkTableItemModel::ToQtAlignment(setting.headerAlignment)) |
+            Qt::TextSingleLine,
+        QString::fromStdString(table_.HeaderText(logicalIndex)));
     if (closesFixed_ && logicalIndex == setting.FixedCount() - 1)
         painter->fillRect(QRect(rect.right() - 2, rect.top(), 3, rect.height()), Qt::black);
     painter->restore();

@@ -13,12 +13,12 @@ class CWorkTableModel;
 // selected row the current-cell colour for the current column and the selected-row colour for
 // the others; the grid lines; the text in the data font and colour, aligned by its column,
 // inside the cell shrunk by 2 pixels. The core table outlives the delegate.
-class WorkTableDelegate : public QStyledItemDelegate {
+class CWorkTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    WorkTableDelegate(const CWorkTableModel& table, QItemSelectionModel* selection,
-                      QObject* parent = nullptr);
+    CWorkTableDelegate(const CWorkTableModel& table, QItemSelectionModel* selection,
+                       QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

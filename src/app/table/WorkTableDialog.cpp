@@ -33,9 +33,9 @@ QStringList Texts(const std::vector<std::string>& items) {
 }
 
 // The editors that open over a grid cell; each change goes straight to the dialog model.
-class CellEditors : public QStyledItemDelegate {
+class CCellEditors : public QStyledItemDelegate {
 public:
-    CellEditors(CWorkTableDialogModel& model, WorkTableDialog& dialog)
+    CCellEditors(CWorkTableDialogModel& model, CWorkTableDialog& dialog)
         : QStyledItemDelegate(&dialog), model_(model), dialog_(dialog) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -91,12 +91,12 @@ public:
 
 private:
     CWorkTableDialogModel& model_;
-    WorkTableDialog& dialog_;
+    CWorkTableDialog& dialog_;
 };
 
 }  // namespace
 
-WorkTableDialog::WorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* parent)
+CWorkTableDialog::CWorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* parent)
     : QDialog(parent), model_(model), ui_(ui) {
     setWindowTitle(QString::fromUtf8(CWorkTableDialogModel::kTitle));
     grid_ = new QTableWidget(0, CWorkTableDialogModel::kGridColumns, this);
@@ -107,7 +107,7 @@ WorkTableDialog::WorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* 
     grid_->setHorizontalHeaderLabels(headings);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setItemDelegate(new CellEditors(model_, *this));
+    grid_->setItemDelegate(new CCellEditors(model_, *this));
     grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                            QAbstractItemView::EditKeyPressed);
     grid_->horizontalHeader()->setStretchLastSection(true);
@@ -153,7 +153,7 @@ WorkTableDialog::WorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &WorkTableDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CWorkTableDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* lineButtons = new QHBoxLayout;
@@ -178,7 +178,7 @@ WorkTableDialog::WorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* 
     resize(460, 420);
 }
 
-void WorkTableDialog::RefreshGrid() {
+void CWorkTableDialog::RefreshGrid() {
     const QSignalBlocker block(grid_);
     grid_->setRowCount(model_.LineCount());
     for (int line = 0; line < model_.LineCount(); ++line)
@@ -191,16 +191,16 @@ void WorkTableDialog::RefreshGrid() {
     RefreshButtons();
 }
 
-void WorkTableDialog::RefreshButtons() {
+void CWorkTableDialog::RefreshButtons() {
     delete_->setEnabled(model_.CanDelete());
     grid_->setEnabled(model_.CanEdit());
 }
 
-void WorkTableDialog::ChooseFont(bool header) {
+void CWorkTableDialog::ChooseFont(bool header) {
     CFontRecord& record = header ? model_.headerFont : model_.dataFont;
     CColour& colour = header ? model_.headerTextColour : model_.dataTextColour;
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, PainterCanvas::ToQFont(record), this);
+    const QFont font = QFontDialog::getFont(&ok, CPainterCanvas::ToQFont(record), this);
     if (!ok) return;
     record.SetFaceName(font.family().toStdString());
     record.height = -(font.pixelSize() > 0 ? font.pixelSize() : font.pointSize() * 4 / 3);
@@ -208,17 +208,17 @@ void WorkTableDialog::ChooseFont(bool header) {
     record.italic = font.italic() ? 1 : 0;
     record.underline = font.underline() ? 1 : 0;
     record.strikeOut = font.strikeOut() ? 1 : 0;
-    const QColor chosen = QColorDialog::getColor(PainterCanvas::ToQColor(colour), this);
+    const QColor chosen = QColorDialog::getColor(CPainterCanvas::ToQColor(colour), this);
     if (chosen.isValid()) colour = Rgb(chosen.red(), chosen.green(), chosen.blue());
 }
 
-void WorkTableDialog::accept() {
+void CWorkTableDialog::accept() {
     if (model_.Confirm(ui_)) QDialog::accept();
 }
 
-void RegisterTableDialogs(QtUi& ui) {
+void RegisterTableDialogs(CQtUi& ui) {
     ui.RegisterDialog<CWorkTableDialogModel>([&ui](CWorkTableDialogModel& model, QWidget* parent) {
-        WorkTableDialog dialog(model, ui, parent);
+        CWorkTableDialog dialog(model, ui, parent);
         return dialog.exec() == QDialog::Accepted;
     });
 }

@@ -10,17 +10,17 @@ class QTableWidget;
 namespace tarnevo {
 
 class CWorkTableDialogModel;
-class QtUi;
+class CQtUi;
 class Ui;
 
 // The work table settings dialog "工作表设置": a thin view of CWorkTableDialogModel, which
 // holds the columns and every rule. Editing a grid cell opens the field list, a title box, the
 // alignment list or a width spinner over it; "确定" closes only when the model accepts.
-class WorkTableDialog : public QDialog {
+class CWorkTableDialog : public QDialog {
     Q_OBJECT
 
 public:
-    WorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* parent = nullptr);
+    CWorkTableDialog(CWorkTableDialogModel& model, Ui& ui, QWidget* parent = nullptr);
 
     QTableWidget* Grid() const { return grid_; }
     void RefreshGrid();
@@ -39,6 +39,6 @@ private:
 };
 
 // Binds the work table settings dialog model to its Qt dialog.
-void RegisterTableDialogs(QtUi& ui);
+void RegisterTableDialogs(CQtUi& ui);
 
 }  // namespace tarnevo

@@ -5,18 +5,18 @@
 
 namespace tarnevo {
 
-WorkTableItemModel::WorkTableItemModel(const CWorkTableModel& table, QObject* parent)
+CWorkTableItemModel::CWorkTableItemModel(const CWorkTableModel& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {}
 
-int WorkTableItemModel::rowCount(const QModelIndex& parent) const {
+int CWorkTableItemModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(table_.RowCount());
 }
 
-int WorkTableItemModel::columnCount(const QModelIndex& parent) const {
+int CWorkTableItemModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : table_.ColumnCount();
 }
 
-Qt::Alignment WorkTableItemModel::ToQtAlignment(int alignment) {
+Qt::Alignment CWorkTableItemModel::ToQtAlignment(int alignment) {
     switch (alignment) {
         case 1: return Qt::AlignLeft | Qt::AlignVCenter;
         case 2: return Qt::AlignRight | Qt::AlignVCenter;
@@ -24,7 +24,7 @@ Qt::Alignment WorkTableItemModel::ToQtAlignment(int alignment) {
     }
 }
 
-QVariant WorkTableItemModel::data(const QModelIndex& index, int role) const {
+QVariant CWorkTableItemModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
     const CWorkTableSetting& setting = table_.Setting();
@@ -34,14 +34,14 @@ QVariant WorkTableItemModel::data(const QModelIndex& index, int role) const {
                 table_.CellText(static_cast<size_t>(index.row()), index.column()));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(ToQtAlignment(setting.AlignmentAt(index.column())));
-        case Qt::FontRole: return PainterCanvas::ToQFont(setting.dataFont);
-        case Qt::ForegroundRole: return PainterCanvas::ToQColor(setting.dataTextColour);
-        case Qt::BackgroundRole: return PainterCanvas::ToQColor(setting.cellColour);
+        case Qt::FontRole: return CPainterCanvas::ToQFont(setting.dataFont);
+        case Qt::ForegroundRole: return CPainterCanvas::ToQColor(setting.dataTextColour);
+        case Qt::BackgroundRole: return CPainterCanvas::ToQColor(setting.cellColour);
         default: return QVariant();
     }
 }
 
-QVariant WorkTableItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant CWorkTableItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Vertical) {
         if (role == Qt::SizeHintRole && section >= 0 &&
             static_cast<size_t>(section) < table_.RowCount())
@@ -54,14 +54,14 @@ QVariant WorkTableItemModel::headerData(int section, Qt::Orientation orientation
         case Qt::DisplayRole: return QString::fromStdString(table_.HeaderText(section));
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(ToQtAlignment(setting.headerAlignment));
-        case Qt::FontRole: return PainterCanvas::ToQFont(setting.headerFont);
-        case Qt::ForegroundRole: return PainterCanvas::ToQColor(setting.headerTextColour);
-        case Qt::BackgroundRole: return PainterCanvas::ToQColor(setting.headerBackgroundColour);
+        case Qt::FontRole: return CPainterCanvas::ToQFont(setting.headerFont);
+        case Qt::ForegroundRole: return CPainterCanvas::ToQColor(setting.headerTextColour);
+        case Qt::BackgroundRole: return CPainterCanvas::ToQColor(setting.headerBackgroundColour);
         default: return QVariant();
     }
 }
 
-void WorkTableItemModel::Refresh() {
+void CWorkTableItemModel::Refresh() {
     beginResetModel();
     endResetModel();
 }

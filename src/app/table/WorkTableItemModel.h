@@ -9,11 +9,11 @@ class CWorkTableModel;
 // The work table for Qt's views: one Qt column per display position. Every call asks the core
 // table for just that cell, so painting the visible part of a 10,000-row table costs only the
 // visible cells. The core table outlives this model.
-class WorkTableItemModel : public QAbstractTableModel {
+class CWorkTableItemModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit WorkTableItemModel(const CWorkTableModel& table, QObject* parent = nullptr);
+    explicit CWorkTableItemModel(const CWorkTableModel& table, QObject* parent = nullptr);
 
     const CWorkTableModel& Table() const { return table_; }
 

@@ -42,7 +42,7 @@ CWorkTableView::CWorkTableView(CTarnevoDoc& doc, QWidget* parent)
       rows_(doc.Project()),
       table_(doc.Project(), rows_),
       commands_(doc.Project()) {
-    model_ = new WorkTableItemModel(table_, this);
+    model_ = new CWorkTableItemModel(table_, this);
     fixedHead_ = new CTableHeadView(table_, true, this);
     bodyHead_ = new CTableHeadView(table_, false, this);
     fixed_ = NewTableView(fixedHead_, this);
@@ -56,7 +56,7 @@ CWorkTableView::CWorkTableView(CTarnevoDoc& doc, QWidget* parent)
     QItemSelectionModel* own = fixed_->selectionModel();
     fixed_->setSelectionModel(selection);
     delete own;
-    auto* delegate = new WorkTableDelegate(table_, selection, this);
+    auto* delegate = new CWorkTableDelegate(table_, selection, this);
     fixed_->setItemDelegate(delegate);
     body_->setItemDelegate(delegate);
     fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,7 +134,7 @@ void CWorkTableView::ApplySetting() {
                 if (logical != visual) head->moveSection(head->visualIndex(visual), visual);
             }
         }
-        head->setFont(PainterCanvas::ToQFont(setting.headerFont));
+        head->setFont(CPainterCanvas::ToQFont(setting.headerFont));
         for (int p = 0; p < count; ++p) {
             head->resizeSection(p, setting.WidthAt(p));
             const bool fixed = p < fixedCount;
@@ -143,7 +143,7 @@ void CWorkTableView::ApplySetting() {
         head->SetApplying(false);
     }
     for (QTableView* view : {fixed_, body_}) {
-        view->setFont(PainterCanvas::ToQFont(setting.dataFont));
+        view->setFont(CPainterCanvas::ToQFont(setting.dataFont));
         view->verticalHeader()->setDefaultSectionSize(setting.rowHeight);
         for (int r = 0; r < model_->rowCount(); ++r) {
             const int height = table_.Row(static_cast<size_t>(r)).height;

@@ -13,7 +13,7 @@ namespace tarnevo {
 
 class CTableHeadView;
 class CTarnevoDoc;
-class WorkTableItemModel;
+class CWorkTableItemModel;
 
 // The work table of a plan: Qt's table views over the core table, the fixed leading columns
 // in a view of their own that does not scroll sideways, the rest beside it; both share the
@@ -30,7 +30,7 @@ public:
     const CWorkTableModel& Table() const { return table_; }
     // The commands, with the seam of the work dialog (`openWorkDialog`).
     CWorkTableCommands& Commands() { return commands_; }
-    WorkTableItemModel* ItemModel() const { return model_; }
+    CWorkTableItemModel* ItemModel() const { return model_; }
     QTableView* FixedView() const { return fixed_; }
     QTableView* ScrollingView() const { return body_; }
     CTableHeadView* FixedHeader() const { return fixedHead_; }
@@ -55,7 +55,7 @@ private:
     CFlatWorkRows rows_;
     CWorkTableModel table_;
     CWorkTableCommands commands_;
-    WorkTableItemModel* model_ = nullptr;
+    CWorkTableItemModel* model_ = nullptr;
     QTableView* fixed_ = nullptr;
     QTableView* body_ = nullptr;
     CTableHeadView* fixedHead_ = nullptr;
