@@ -8,9 +8,10 @@
 #include <string>
 #include <tuple>
 
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
-#include "model/archive/PlanFile.h"
 
 using namespace tarnevo;
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int kWorks = 10000;
 
 std::unique_ptr<CMainProject> MakePlan() {
-    auto plan = std::make_unique<CMainProject>();
+    auto plan = std::make_unique<CPlan>();
     plan->InitNewProject(CDateTime::FromCivil(2026, 3, 2));
     plan->planInfo.projectName = "办公楼工程";
     std::mt19937 rng(11);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "arrow/network/NodeNumbering.h"
+#include "document/Plan.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kWindow = 50;
 
 std::unique_ptr<CMainProject> MakePlan(int count) {
-    auto plan = std::make_unique<CMainProject>();
+    auto plan = std::make_unique<CPlan>();
     plan->SetMainProject(plan.get());
     plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
     std::mt19937 rng(7);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arrow/rows/RowSeam.h"
+#include "document/Plan.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // Each work follows up to three of the 50 works before it; a third of the relations typed.
 std::unique_ptr<CMainProject> MakePlan(int count) {
-    auto plan = std::make_unique<CMainProject>();
+    auto plan = std::make_unique<CPlan>();
     plan->SetMainProject(plan.get());
     plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
     plan->planSetting.arrowSetting.SetDefaults();

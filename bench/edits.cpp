@@ -25,11 +25,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/PlanFile.h"
 #include "document/TarnevoDoc.h"
 #include "io/PlanJsonReader.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"
-#include "model/archive/PlanFile.h"
 #include "platform/Clock.h"
 #include "platform/Ui.h"
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "document/Plan.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"
 
@@ -47,7 +48,7 @@ std::pair<std::string, std::string> LocalPair(CMainProject& plan, std::mt19937& 
 
 CMainProject& SharedPlan() {
     static std::unique_ptr<CMainProject> plan = [] {
-        auto p = std::make_unique<CMainProject>();
+        auto p = std::make_unique<CPlan>();
         BuildPlan(*p, kWorks);
         return p;
     }();
@@ -56,7 +57,7 @@ CMainProject& SharedPlan() {
 
 void BM_BuildPlan(benchmark::State& state) {
     for (auto _ : state) {
-        CMainProject plan;
+        CPlan plan;
         BuildPlan(plan, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(plan.works.data());
     }

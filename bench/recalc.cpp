@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/Plan.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"
 
@@ -117,7 +118,7 @@ double PeakMegabytes() {
 void BM_Recalculate(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const ETimeUnit unit = state.range(1) == 0 ? ETimeUnit::Day : ETimeUnit::Hour;
-    auto plan = std::make_unique<CMainProject>();
+    auto plan = std::make_unique<CPlan>();
     plan->planInfo.startDate = CDateTime::FromCivil(2024, 1, 1);
     plan->planInfo.timeUnit = unit;
     SetCalendar(*plan);

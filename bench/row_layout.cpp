@@ -16,6 +16,7 @@
 #include "arrow/rows/RowLayout.h"
 #include "arrow/rows/RowScan.h"
 #include "arrow/rows/RowSeam.h"
+#include "document/Plan.h"
 #include "model/BulkWorks.h"
 #include "model/MainProject.h"
 
@@ -26,7 +27,7 @@ namespace {
 constexpr int kWindow = 50;
 
 std::unique_ptr<CMainProject> MakePlan(int count) {
-    auto plan = std::make_unique<CMainProject>();
+    auto plan = std::make_unique<CPlan>();
     plan->SetMainProject(plan.get());
     plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
     std::mt19937 rng(7);

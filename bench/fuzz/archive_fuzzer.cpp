@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/archive/PlanFile.h"
+#include "document/PlanFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const tarnevo::CPlanFile planFile;  // the class registry, built once per process

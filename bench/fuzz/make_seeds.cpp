@@ -5,9 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "model/ChildProject.h"
 #include "model/MainProject.h"
-#include "model/archive/PlanFile.h"
 #include "table/Code.h"
 #include "table/Filter.h"
 
@@ -32,13 +33,13 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     {
-        CMainProject empty;
+        CPlan empty;
         empty.SetMainProject(&empty);
         empty.planInfo.startDate = CDateTime::FromCivil(2026, 3, 2);
         empty.calendars.CreateDefault(empty.planInfo.startDate, CSpan(0));
         Save(empty, dir + "/empty.pln");
     }
-    CMainProject plan;
+    CPlan plan;
     plan.SetMainProject(&plan);
     plan.planInfo.projectName = "办公楼";
     plan.planInfo.startDate = CDateTime::FromCivil(2026, 3, 2);

@@ -11,14 +11,16 @@
 
 #include <functional>
 
-#include "arrow/settings/ArrowSettingCommands.h"
 #include "arrow/ArrowSettingDialog.h"
+#include "arrow/settings/ArrowSettingCommands.h"
+#include "document/Plan.h"
 #include "model/DocumentBase.h"
 #include "model/MainProject.h"
 #include "platform/QtUi.h"
 
 using tarnevo::CArrowSettingCommands;
 using tarnevo::CMainProject;
+using tarnevo::CPlan;
 using tarnevo::CQtUi;
 
 namespace {
@@ -27,7 +29,7 @@ namespace {
 class QtPlan : public tarnevo::CDocumentBase {
 public:
     CQtUi ui;
-    CMainProject project;
+    CPlan project;
     int refreshes = 0;
 
     QtPlan() {

@@ -6,8 +6,9 @@
 #include <QtTest>
 
 #include "base/DateTime.h"
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "model/MainProject.h"
-#include "model/archive/PlanFile.h"
 #include "shell/DocumentWindow.h"
 #include "shell/MainFrame.h"
 
@@ -22,7 +23,7 @@ private:
     // A saved plan of the works "1" and "2", not related.
     QString WriteTwoWorkPlan(const QString& name) {
         const QString path = dir_.filePath(name);
-        CMainProject project;
+        CPlan project;
         project.SetMainProject(&project);
         project.InitNewProject(CDateTime::FromCivil(2027, 1, 4));
         for (const char* code : {"1", "2"}) {

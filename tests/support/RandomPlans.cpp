@@ -1,4 +1,5 @@
 #include "RandomPlans.h"
+#include "document/Plan.h"
 
 #include <algorithm>
 #include <random>
@@ -9,7 +10,7 @@ namespace tarnevo::test {
 
 std::unique_ptr<CMainProject> MakePlan(const std::vector<PlanWork>& works,
                                        const std::vector<PlanRelation>& relations) {
-    auto plan = std::make_unique<CMainProject>();
+    auto plan = std::make_unique<CPlan>();
     plan->SetMainProject(plan.get());
     plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
     CBulkWorks bulk;

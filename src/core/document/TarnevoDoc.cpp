@@ -4,15 +4,16 @@
 #include <memory>
 
 #include "base/DateFormat.h"
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "document/ProjectInfoDialogModel.h"
 #include "document/WorkDialogs.h"
 #include "model/archive/ArchiveError.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 
 CTarnevoDoc::CTarnevoDoc(Ui& ui, const Clock& clock)
-    : ui_(ui), clock_(clock), project_(std::make_unique<CMainProject>()) {
+    : ui_(ui), clock_(clock), project_(std::make_unique<CPlan>()) {
     AdoptProject(std::move(project_));
 }
 
@@ -32,7 +33,7 @@ void CTarnevoDoc::SetPath(const std::string& path) {
 }
 
 bool CTarnevoDoc::OnNewDocument(int number, bool embedded) {
-    auto project = std::make_unique<CMainProject>();
+    auto project = std::make_unique<CPlan>();
     project->InitNewProject(clock_.Now());
     AdoptProject(std::move(project));
     path_.clear();
@@ -66,7 +67,7 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
     editMode = mode == EOpenMode::Edit ? 1 : 0;
     readOnly = mode == EOpenMode::ReadOnly ? 1 : 0;
     if (read.emptyFile) {
-        auto project = std::make_unique<CMainProject>();
+        auto project = std::make_unique<CPlan>();
         project->InitNewProject(clock_.Now());
         AdoptProject(std::move(project));
         editState = EEditState::Select;

@@ -8,10 +8,10 @@
 
 #include "base/EditState.h"
 #include "document/OpenModeMarkers.h"
+#include "document/PlanFile.h"
 #include "document/UndoHistory.h"
 #include "model/DocumentBase.h"
 #include "model/MainProject.h"
-#include "model/archive/PlanFile.h"
 #include "platform/Clock.h"
 #include "platform/Ui.h"
 

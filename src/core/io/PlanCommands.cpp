@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "base/DateFormat.h"
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "io/CommandDocument.h"
 #include "io/PlanCsvWriter.h"
 #include "io/PlanJsonNames.h"
@@ -14,7 +16,6 @@
 #include "io/PlanOperationRunner.h"
 #include "io/PrintTitles.h"
 #include "model/ChildProject.h"
-#include "model/archive/PlanFile.h"
 #include "platform/AtomicFile.h"
 
 namespace tarnevo {
@@ -82,7 +83,7 @@ int CPlanCommands::New(const std::string& planPath, const std::optional<std::str
     CDateTime startDate = today_;
     if (start && (start->size() != 10 || !CDateTime::FromIsoString(*start, startDate)))
         return Usage("开始时间“" + *start + "”不是 YYYY-MM-DD 形式的日期。");
-    CMainProject project;
+    CPlan project;
     if (unit && !TimeUnitFromName(*unit, project.planInfo.timeUnit))
         return Usage("时间单位应为 day 或 hour。");
     const std::string projectName = name ? *name : Stem(planPath);

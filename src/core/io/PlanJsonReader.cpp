@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/DateFormat.h"
+#include "document/Plan.h"
 #include "io/JsonMembers.h"
 #include "io/MessageCollector.h"
 #include "io/PlanJsonError.h"
@@ -185,6 +186,8 @@ void CNetworkReader::ReadSubproject(CChildProject& child, const CBaseProject& pa
     inner.calendars = parent.calendars;
     inner.codes = DefaultCodes();
     inner.SetDocument(&messages_);
+    // Its arrow network is kept from the start, by the plan's keeper.
+    inner.keeper = parent.keeper;
     Read(inner, calendars, works, relations, path + ".", depth);
     if (inner.workMap.empty()) Refuse(path + "：子工程中至少要有一项工作。");
     // Only now: a sub-network with a main project recalculates the plan on every change.
@@ -257,7 +260,7 @@ CPlanJsonResult CPlanJsonReader::Read(const std::string& text) const {
         const Json* relations = members.Find("relations");
         members.RefuseUnknown();
 
-        auto main = std::make_unique<CMainProject>();
+        auto main = std::make_unique<CPlan>();
         CDateTime start = today_;
         if (projectValue) {
             CJsonMembers project(*projectValue, "project");

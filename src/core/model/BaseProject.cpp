@@ -136,6 +136,7 @@ void CBaseProject::SetDocument(CDocumentBase* doc) {
 
 void CBaseProject::SetMainProject(CMainProject* main) {
     mainProject = main;
+    keeper = main ? main->keeper : nullptr;
     for (auto& entry : workMap)
         if (CChildProject* child = entry.second->AsChildProject())
             child->network.SetMainProject(main);
@@ -152,12 +153,76 @@ void CBaseProject::ResolveAfterLoad() {
         // Inner networks are read with their owner and need the same wiring.
         if (CChildProject* child = work.AsChildProject()) {
             child->network.ownerWork = child;
+            child->network.keeper = keeper;
             child->network.ResolveAfterLoad();
         }
     }
 }
 
 Ui& CBaseProject::GetUi() { return document ? document->GetUi() : silentUi_; }
+
+// --- The arrow network, kept by the plan's keeper ---
+
+void CBaseProject::ResolveLinesAndNodes(const CWorkIndex& works) {
+    if (keeper) keeper->ResolveLinesAndNodes(*this, works);
+}
+
+void CBaseProject::CreateWorkLine(CWork& work, int row, ERowPlacement placement) {
+    if (keeper) keeper->CreateWorkLine(*this, work, row, placement);
+}
+
+void CBaseProject::RemoveWorkLine(CWork& work) {
+    if (keeper) keeper->RemoveWorkLine(*this, work);
+}
+
+void CBaseProject::ConnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
+    if (keeper) keeper->RelationChanged(*this, predecessor, successor, type);
+}
+
+void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
+    // The records are gone already; the zone around the pair is built again without them.
+    if (keeper) keeper->RelationChanged(*this, predecessor, successor, type);
+}
+
+bool CBaseProject::HasPendingZone() const {
+    return keeper && keeper->HasPendingZone(*this);
+}
+
+void CBaseProject::RebuildDummyLines() {
+    if (zoneBatches_ > 0) return;
+    if (keeper) keeper->RebuildPendingZone(*this);
+}
+
+void CBaseProject::MergeStartEndNodes() {
+    if (keeper) keeper->MergeStartEndNodes(*this);
+}
+
+void CBaseProject::PlaceNewLine(CWork& work, int row, int rowEnd, ERowPlacement placement) {
+    if (keeper) keeper->PlaceNewLine(*this, work, row, rowEnd, placement);
+}
+
+int CBaseProject::LineRow(const CWork& work) const {
+    return keeper ? keeper->LineRow(*this, work) : -1;
+}
+
+bool CBaseProject::IsOnlyLineAtAnEnd(const CWork& work) const {
+    return !keeper || keeper->IsOnlyLineAtAnEnd(*this, work);
+}
+
+CNodeLinks CBaseProject::ParallelLinks(const CWork& work) const {
+    if (keeper) return keeper->ParallelLinks(*this, work);
+    CNodeLinks links;
+    links.date = work.timeInfo.earlyStart;
+    return links;
+}
+
+std::optional<CNodeLinks> CBaseProject::NodeLinks(int node) const {
+    return keeper ? keeper->NodeLinks(*this, node) : std::nullopt;
+}
+
+void CBaseProject::RebuildArrowNetwork() {
+    if (keeper) keeper->RebuildArrowNetwork(*this);
+}
 
 CBaseProject& CBaseProject::RoadRoot() {
     return mainProject ? static_cast<CBaseProject&>(*mainProject) : *this;

@@ -9,14 +9,14 @@
 
 #include "arrow/network/Line.h"
 #include "arrow/network/Node.h"
-#include "arrow/network/ZoneApplier.h"
-#include "arrow/network/ZoneCollector.h"
+#include "arrow/network/ZoneWay.h"
 #include "arrow/rows/RowPlacement.h"
 #include "model/ChangeRoad.h"
 #include "model/ChangeSteps.h"
 #include "model/ChangeTransaction.h"
 #include "model/NodeLinks.h"
 #include "model/PlanInfo.h"
+#include "model/PlanKeeper.h"
 #include "model/Work.h"
 #include "model/WorkCodeLess.h"
 #include "model/WorkMap.h"
@@ -129,6 +129,11 @@ public:
     // network while it belongs to none.
     CBaseProject& RoadRoot();
     CChangeRoad road;  // only the root's is used
+    // What keeps this network's derived data: the plan's keeper, handed down to every inner
+    // network; none for a network of its own.
+    CPlanKeeper* keeper = nullptr;
+    // What the keeper holds for this network between calls; only the keeper reads it.
+    std::unique_ptr<CKeeperState> keeperState;
     // The pipeline of the outermost transaction (see CChangeTransaction).
     void CommitChange();
     // Sorts the networks the open transaction changed and calculates, when it asked for that.
@@ -139,7 +144,7 @@ protected:
     // network of its own does not keep.
     virtual void RefreshAfterCommit(const CChangeRoad& done) { (void)done; }
 
-    // --- Arrow network (filled by the arrow-network subsystem; nothing to do without it) ---
+    // --- Arrow network: handed to the plan's keeper; nothing to do without one ---
     // After loading: lines and nodes refer to this network and register with their nodes.
     void ResolveLinesAndNodes(const class CWorkIndex& works);
     // Creates the work's two nodes and its work line and sets its `lineIndex`; placements 1
@@ -153,7 +158,7 @@ protected:
     // Rebuilds the dummy relation lines, removes marked nodes and lines and renumbers; waits
     // while a batch is open.
     void RebuildDummyLines();
-    bool HasPendingZone() const { return !pendingZone_.Empty(); }
+    bool HasPendingZone() const;
     // Relation changes made while one lives are rebuilt once, when the last batch closes: a
     // zone rebuild costs about as much for one relation as for many.
     class CZoneBatch {
@@ -209,8 +214,6 @@ private:
     }
 
     CSilentUi silentUi_;
-    // The zone that the relation changes since the last rebuild of dummy lines touched.
-    CZoneCollector pendingZone_;
     int zoneBatches_ = 0;
     mutable uint64_t searchPass_ = 0;
 };

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "arrow/rows/RowSeam.h"
-#include "arrow/network/WorkLine.h"
 #include "model/BaseProject.h"
 #include "model/BulkWorks.h"
 #include "model/DocumentBase.h"
@@ -158,14 +156,7 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
             ConnectRelation(*relation.predecessor, *relation.successor, relation.type);
     };
     steps.placeRows = [this, wasLaidOut] {
-        CRowSeam rows(*this);
-        if (!wasLaidOut) {
-            rows.Relayout();
-            return;
-        }
-        for (auto& line : lines)
-            if (CWorkLine* workLine = line->AsWorkLine(); workLine && !workLine->positioned)
-                rows.PlaceNewWork(*workLine, -1, 0, ERowPlacement::Free);
+        if (keeper) keeper->PlaceBulkLines(*this, wasLaidOut);
     };
     EndChange(steps);
     bulk.works.clear();

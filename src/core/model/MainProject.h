@@ -6,7 +6,6 @@
 #include "arrow/network/JoinNode.h"
 #include "gantt/GantViewDoc.h"
 #include "model/BaseProject.h"
-#include "schedule/NetworkCalculation.h"
 #include "model/PlanSetting.h"
 #include "pert/ActiveBox.h"
 #include "print/PrintSetting.h"
@@ -28,7 +27,6 @@ public:
     std::vector<std::unique_ptr<CJoinNode>> joinNodes;
     CNode* firstNode = nullptr;
     CNode* lastNode = nullptr;
-    CNetworkCalculation calculation;   // keeps its calendar tables between runs; not stored
     std::vector<std::unique_ptr<CActiveBox>> boxTemplates;  // precedence-diagram box templates
     CPlanSetting planSetting;
     CGantPrintSetting barPrint;
@@ -47,16 +45,12 @@ public:
     // The defaults of a new plan, starting on `today` (the caller's clock; time of day is cut).
     void InitNewProject(const CDateTime& today);
 
-    // The network time calculation of the whole plan (filled by the scheduling subsystem).
+    // The network time calculation of the whole plan (by the keeper).
     void Recalculate();
-    // The flattened lists and junctions.
-    void FlattenNetwork();
-    // Node times and x positions of the flattened network.
-    void ComputeNodePlaces();
     // Junction rows and display numbers of the flattened network, once rows are settled.
     void NumberDisplayNodes();
-    // Rebuilds every derived list from the model. `placeRows` give new lines their rows once
-    // the node dates and x are known, before the nodes are numbered.
+    // Rebuilds every derived list from the model (by the keeper). `placeRows` give new lines
+    // their rows once the node dates and x are known, before the nodes are numbered.
     void RefreshDerived(const std::vector<std::function<void()>>& placeRows = {});
 
     CPipelineCounts counts;  // not stored
@@ -72,12 +66,6 @@ public:
 
 protected:
     void RefreshAfterCommit(const CChangeRoad& done) override;
-
-private:
-    // Single start and end node when the diagram settings ask for it (arrow network).
-    void MergeSingleStartEnd();
-    // Row and group tree of the bar chart and work table (bar-chart row document).
-    void RebuildBarRows();
 };
 
 }  // namespace tarnevo

@@ -1,33 +1,21 @@
-#include "arrow/rows/RowLayout.h"
-#include "arrow/rows/RowSeam.h"
-#include "model/ChildProject.h"
 #include "model/MainProject.h"
 
 namespace tarnevo {
-
-namespace {
-
-// Hidden sub-projects keep rows too: they must come back at the new layer distance.
-void RowsToYEverywhere(CBaseProject& network) {
-    CRowLayout(network).RowsToY();
-    for (auto& [code, work] : network.workMap)
-        if (CChildProject* child = work->AsChildProject()) RowsToYEverywhere(child->network);
-}
-
-}  // namespace
 
 void CMainProject::ApplyArrowSetting(CArrowSetting setting) {
     const bool restDays = planSetting.arrowSetting.restDaysShown != setting.restDaysShown;
     {
         CChangeTransaction transaction(*this, "双代号图设置");
         planSetting.arrowSetting = std::move(setting);
-        RowsToYEverywhere(*this);
+        if (keeper) keeper->RowsToY(*this);
         // Relation lines are placed in the commit, on node x and on the merged start and end
         // of the new setting.
         CChangeSteps steps;
         steps.sort = false;
         steps.recalculate = false;
-        steps.placeRows = [this] { CRowSeam(*this).PlaceRelationLines(); };
+        steps.placeRows = [this] {
+            if (keeper) keeper->PlaceRelationLines(*this);
+        };
         EndChange(steps);
         restDaysChanged = restDays;
     }

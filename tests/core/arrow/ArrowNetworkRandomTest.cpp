@@ -5,8 +5,9 @@
 
 #include "../model/ModelTestSupport.h"
 #include "ArrowTestSupport.h"
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "model/ChildProject.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 namespace {
@@ -138,7 +139,7 @@ private:
 
     std::mt19937 rng_;
     test::TestDocument doc_;
-    CMainProject main_;
+    CPlan main_;
 };
 
 // The plan read back from its own file, with every arrow network built afresh in one pass.

@@ -6,9 +6,10 @@
 #include "ArrowTestSupport.h"
 #include "arrow/network/NetworkCheck.h"
 #include "arrow/network/WorkLines.h"
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ArrowNetworkTest, MergesNeitherCloseLoopsNorLoseRelations) {
         {{"A", "C"}, {"A", "D"}, {"B", "C"}, {"B", "D"}, {"A", "C"}},
     };
     for (const auto& relations : plans) {
-        CMainProject plan;
+        CPlan plan;
         plan.SetMainProject(&plan);
         for (const char* code : {"A", "B", "C", "D", "E"}) AddWork(plan, code);
         for (const Rel& r : relations) plan.AddRelation(r.from, r.to, r.type, CSpan(r.lag));

@@ -7,12 +7,13 @@
 
 #include "ArrowTestSupport.h"
 #include "TestDocument.h"
+#include "arrow/network/Line.h"
+#include "arrow/network/Node.h"
 #include "arrow/settings/ArrowSettingCommands.h"
 #include "arrow/settings/ArrowSettingDialogModel.h"
-#include "arrow/network/Line.h"
 #include "arrow/settings/NetworkColourDialogModel.h"
-#include "arrow/network/Node.h"
 #include "arrow/settings/RowFlagDialogModel.h"
+#include "document/Plan.h"
 #include "model/MainProject.h"
 
 namespace tarnevo {
@@ -36,7 +37,7 @@ public:
 // D, so B cannot end where C starts and a vertical dummy joins the two ends at one x.
 struct Plan {
     SettingsDocument doc;
-    CMainProject project;
+    CPlan project;
 
     Plan() {
         project.SetMainProject(&project);
@@ -110,7 +111,7 @@ TEST(ArrowSettingDialogTest, ValuesOutsideTheirRangesAreRefusedAndKept) {
         {&Model::verticalRadius, &CArrowSetting::verticalRadius, 1, EValue::VerticalRadius,
          "纵向半径：请输入一个在2和16之间的整数。"},
     };
-    CMainProject project;
+    CPlan project;
     CArrowSetting setting;
     setting.SetDefaults();
     for (const Case& c : cases) {
@@ -133,7 +134,7 @@ TEST(ArrowSettingDialogTest, ValuesOutsideTheirRangesAreRefusedAndKept) {
 }
 
 TEST(ArrowSettingDialogTest, EachDefaultButtonSetsOnlyItsOwnPair) {
-    CMainProject project;
+    CPlan project;
     CArrowSetting setting;
     setting.SetDefaults();
     CArrowSettingDialogModel model(setting, project);
@@ -175,7 +176,7 @@ TEST(ArrowSettingDialogTest, GridRowsAreFilledOrEmpty) {
         {"nothing shown, a font kept", 2, "<无>", "黑体", 3, true},
         {"field at a position outside the table", 3, "工作代码", "宋体", 10, false},
     };
-    CMainProject project;
+    CPlan project;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CArrowSetting setting;
@@ -202,7 +203,7 @@ TEST(ArrowSettingDialogTest, GridRowsAreFilledOrEmpty) {
 }
 
 TEST(ArrowSettingDialogTest, GridEditsReachTheResult) {
-    CMainProject project;
+    CPlan project;
     CArrowSetting setting;
     setting.SetDefaults();
     CArrowSettingDialogModel model(setting, project);

@@ -7,6 +7,7 @@
 #include "arrow/network/Node.h"
 #include "arrow/network/RelatLine.h"
 #include "arrow/network/WorkLine.h"
+#include "document/Plan.h"
 #include "model/MainProject.h"
 #include "model/Work.h"
 
@@ -23,7 +24,7 @@ public:
     HandDiagram();
     ~HandDiagram();
 
-    CMainProject main;
+    CPlan main;
 
     CNode& Node(int column, int row);
     // A junction of the flattened view at a column and row.

@@ -7,6 +7,7 @@
 #include "../model/ModelTestSupport.h"
 #include "arrow/network/Node.h"
 #include "arrow/network/NodeNumbering.h"
+#include "document/Plan.h"
 
 namespace tarnevo {
 namespace {
@@ -32,7 +33,7 @@ TEST(NodeNumberingTest, SortedLikeTheExchangeSortOnRandomNetworks) {
     size_t sharedDates = 0;
     for (int plan = 0; plan < 40; ++plan) {
         test::TestDocument doc;
-        CMainProject main;
+        CPlan main;
         main.SetDocument(&doc);
         main.SetMainProject(&main);
         const int count = 5 + pick(25);

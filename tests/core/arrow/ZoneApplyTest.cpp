@@ -11,9 +11,9 @@
 #include "arrow/network/ZoneCollector.h"
 #include "arrow/rows/LayoutCheck.h"
 #include "arrow/rows/RowSeam.h"
+#include "document/PlanFile.h"
 #include "model/MainProject.h"
 #include "model/RelationType.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 namespace {

@@ -8,9 +8,10 @@
 #include "ScriptedUi.h"
 #include "base/TimeUnit.h"
 #include "document/OpenModeMarkers.h"
+#include "document/Plan.h"
+#include "document/PlanFile.h"
 #include "document/ProjectInfoDialogModel.h"
 #include "document/TarnevoDoc.h"
-#include "model/archive/PlanFile.h"
 #include "table/Code.h"
 #include "table/Filter.h"
 
@@ -117,7 +118,7 @@ TEST_F(DocumentTest, SaveAndOpenAgain) {
 
 // A plan whose stored arrow network lost a line opens with the network built again, told once.
 TEST_F(DocumentTest, BrokenArrowNetworkIsRebuiltAndToldOnce) {
-    CMainProject plan;
+    CPlan plan;
     plan.SetMainProject(&plan);
     for (const char* code : {"A", "B"}) {
         auto work = plan.CreateWork();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ScriptedUi.h"
+#include "document/PlanFile.h"
 #include "document/ProjectInfoDialogModel.h"
 #include "document/TarnevoDoc.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 namespace {

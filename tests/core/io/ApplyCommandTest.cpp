@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "CommandTestBase.h"
+#include "document/PlanFile.h"
 #include "io/PlanCommands.h"
 #include "model/ChildProject.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 namespace {

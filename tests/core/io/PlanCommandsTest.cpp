@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "CommandTestBase.h"
+#include "document/PlanFile.h"
 #include "io/PlanCommands.h"
 #include "io/PlanCsvWriter.h"
-#include "model/archive/PlanFile.h"
 
 namespace tarnevo {
 namespace {

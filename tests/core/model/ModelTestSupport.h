@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "TestDocument.h"
+#include "document/Plan.h"
 #include "model/BaseProject.h"
 #include "model/MainProject.h"
 
@@ -21,7 +22,7 @@ struct Rel {
 class ModelFixtureBase {
 public:
     TestDocument doc;
-    CMainProject main;
+    CPlan main;
 
     ModelFixtureBase() {
         main.SetDocument(&doc);

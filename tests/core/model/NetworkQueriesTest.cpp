@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ModelTestSupport.h"
+#include "document/Plan.h"
 #include "model/ChildProject.h"
 #include "model/WorkCodeLess.h"
 
@@ -131,7 +132,7 @@ TEST_F(NetworkQueries, FlattenReplacesOnlyExpandedSubProjectsByTheirWorks) {
 }
 
 TEST_F(NetworkQueries, ResolveAfterLoadWiresEntriesAndProjectsDownToSubNetworks) {
-    CMainProject loaded;
+    CPlan loaded;
     auto a = std::make_unique<CWork>();
     a->code = "1";
     a->successors.push_back(std::make_unique<CPosRelat>(nullptr, "2", 0, CSpan()));

@@ -4,6 +4,7 @@
 
 #include "../arrow/ArrowTestSupport.h"
 #include "ModelTestSupport.h"
+#include "document/Plan.h"
 
 namespace tarnevo::test {
 namespace {
@@ -121,7 +122,7 @@ private:
 
     std::mt19937 rng_;
     TestDocument doc_;
-    CMainProject net_;
+    CPlan net_;
     int refusals_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
+#include "document/Plan.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"
 
@@ -101,7 +102,7 @@ TEST_F(RelationEdit, DeletedRelationLeavesBothSidesAndAMissingOneDoesNothing) {
 TEST(RelationDelete, DeletingOneOfTwoRelationsOfAPairKeepsTheOtherWholeOnBothSides) {
     // A pair may carry two relations (entered through the work dialog's lists), and a plan
     // read from a file may hold their entries in another order on each side.
-    CMainProject net;
+    CPlan net;
     auto a = std::make_unique<CWork>();
     a->code = "A";
     a->successors.push_back(Pos("C", RelationType::FS));

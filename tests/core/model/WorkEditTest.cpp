@@ -2,6 +2,7 @@
 
 #include "ModelTestSupport.h"
 #include "document/DeleteWorksDialogModel.h"
+#include "document/Plan.h"
 #include "document/WorkDialogModel.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"
@@ -87,7 +88,7 @@ TEST_F(WorkEdit, DeletingAMiddleWorkReconnectsItsNeighboursUnlessAlreadyLinked) 
     };
     for (const auto& c : cases) {
         TestDocument d;
-        CMainProject net;
+        CPlan net;
         net.SetDocument(&d);
         Build(net, {"A", "B", "C", "W"}, c.relations);
         EXPECT_TRUE(net.DeleteWork("W", true)) << c.name;
@@ -170,7 +171,7 @@ TEST_F(WorkEdit, InsertCommandsPlaceTheNewWorkBesideTheReferenceWork) {
     };
     for (const auto& c : cases) {
         TestDocument d;
-        CMainProject net;
+        CPlan net;
         net.SetDocument(&d);
         net.SetMainProject(&net);
         Build(net, {"1", "2", "3"}, {{"1", "2"}, {"2", "3", RelationType::SS, 1}});

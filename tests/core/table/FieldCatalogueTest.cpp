@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "document/Plan.h"
 #include "model/MainProject.h"
 #include "model/PosRelat.h"
 #include "model/PreRelat.h"
@@ -19,7 +20,7 @@ CDateTime Date(int y, int m, int d, int h = 0) {
 // A plan with the default classification codes and one work with every field filled.
 class FieldCatalogueTest : public ::testing::Test {
 protected:
-    CMainProject main;
+    CPlan main;
     CWork work;
     CFieldCatalogue catalogue{main};
 

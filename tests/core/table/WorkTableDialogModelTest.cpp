@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScriptedUi.h"
+#include "document/Plan.h"
 #include "model/MainProject.h"
 #include "table/WorkTableDialogModel.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 class WorkTableDialogModelTest : public ::testing::Test {
 protected:
-    CMainProject main;
+    CPlan main;
     CWorkTableSetting setting;
     test::ScriptedUi ui;
 

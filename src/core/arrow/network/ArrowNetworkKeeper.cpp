@@ -1,11 +1,15 @@
 // The arrow-network side of a network's changes: every work has a line between two nodes, and
 // each relation change rebuilds the zone of nodes it touches.
+#include "arrow/network/ArrowNetworkKeeper.h"
+
 #include <algorithm>
 #include <unordered_set>
 
 #include "arrow/network/NetworkRenumbering.h"
 #include "arrow/network/WorkLines.h"
+#include "arrow/network/ZoneCollector.h"
 #include "arrow/network/ZoneNetwork.h"
+#include "arrow/rows/RowLayout.h"
 #include "arrow/rows/RowSeam.h"
 #include "arrow/settings/DiagramScale.h"
 #include "model/BaseProject.h"
@@ -51,19 +55,21 @@ void CollectNeighbours(const CNode& node, bool incoming, std::vector<Entry>& out
 
 }  // namespace
 
-void CBaseProject::ResolveLinesAndNodes(const CWorkIndex& works) {
+void CArrowNetworkKeeper::ResolveLinesAndNodes(CBaseProject& network, const CWorkIndex& works) {
+    auto& nodes = network.nodes;
+    auto& lines = network.lines;
     // Stored positions are 16-bit and may have wrapped in a large plan; the lists decide.
     for (size_t i = 0; i < nodes.size(); ++i) {
         CNode& node = *nodes[i];
         node.index = static_cast<int32_t>(i);
-        node.network = this;
+        node.network = &network;
         node.inLines.clear();
         node.outLines.clear();
     }
     for (size_t i = 0; i < lines.size(); ++i) {
         CLine& line = *lines[i];
         line.id = static_cast<int32_t>(i);
-        line.network = this;
+        line.network = &network;
         if (CWorkLine* workLine = AsWorkLine(&line))
             workLine->work = works.Find(workLine->workCode);
         if (CRelatLine* relation = AsRelatLine(&line))
@@ -82,15 +88,18 @@ void CBaseProject::ResolveLinesAndNodes(const CWorkIndex& works) {
     }
 }
 
-void CBaseProject::CreateWorkLine(CWork& work, int row, ERowPlacement placement) {
+void CArrowNetworkKeeper::CreateWorkLine(CBaseProject& network, CWork& work, int row,
+                                         ERowPlacement placement) {
+    auto& nodes = network.nodes;
+    auto& lines = network.lines;
     auto start = std::make_unique<CNode>();
     auto end = std::make_unique<CNode>();
-    start->network = this;
-    end->network = this;
+    start->network = &network;
+    end->network = &network;
     start->index = static_cast<int32_t>(nodes.size());
     end->index = start->index + 1;
     auto line = std::make_unique<CWorkLine>();
-    line->network = this;
+    line->network = &network;
     line->id = static_cast<int32_t>(lines.size());
     line->workCode = work.code;
     line->work = &work;
@@ -98,7 +107,7 @@ void CBaseProject::CreateWorkLine(CWork& work, int row, ERowPlacement placement)
     end->AddInLine(*line);
     if ((placement == ERowPlacement::Before || placement == ERowPlacement::After) && row > 0) {
         line->row = row;
-        line->y = row * CDiagramScale::Of(*this).layerDistance;
+        line->y = row * CDiagramScale::Of(network).layerDistance;
         line->positioned = 1;
     }
     work.lineIndex = line->id;
@@ -107,7 +116,7 @@ void CBaseProject::CreateWorkLine(CWork& work, int row, ERowPlacement placement)
     lines.push_back(std::move(line));
 }
 
-void CBaseProject::RemoveWorkLine(CWork& work) {
+void CArrowNetworkKeeper::RemoveWorkLine(CBaseProject& network, CWork& work) {
     CWorkLine* line = LineOf(work);
     if (!line) return;
     CNode* start = line->fromNode;
@@ -118,43 +127,70 @@ void CBaseProject::RemoveWorkLine(CWork& work) {
     for (CNode* node : {start, end})
         if (node && node->inLines.empty() && node->outLines.empty()) node->deleted = true;
     work.lineIndex = -1;
-    CNetworkRenumbering::PurgeAndRenumber(*this);
+    CNetworkRenumbering::PurgeAndRenumber(network);
 }
 
-void CBaseProject::ConnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
+void CArrowNetworkKeeper::RelationChanged(CBaseProject& network, CWork& predecessor,
+                                          CWork& successor, int32_t type) {
     // Types the network does not know are drawn as nothing.
     if (!KnownType(type)) return;
     CNode* a = CZoneCollector::PredecessorNode(predecessor, type);
     CNode* b = CZoneCollector::SuccessorNode(successor, type);
-    if (a && b) pendingZone_.CollectZone(*a, *b, RoadRoot().zoneWay);
+    if (a && b) PendingZone(network).CollectZone(*a, *b, network.RoadRoot().zoneWay);
 }
 
-void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
-    // The records are gone already; the zone around the pair is built again without them.
-    ConnectRelation(predecessor, successor, type);
+bool CArrowNetworkKeeper::HasPendingZone(const CBaseProject& network) const {
+    const auto* state = static_cast<const CArrowNetworkState*>(network.keeperState.get());
+    return state && !state->pendingZone.Empty();
 }
 
-void CBaseProject::RebuildDummyLines() {
-    if (zoneBatches_ > 0 || pendingZone_.Empty()) return;
-    pendingZone_.Close();
-    CZoneNetwork::RebuildZone(*this, pendingZone_.ending, pendingZone_.starting,
-                              pendingZone_.Way());
-    pendingZone_.Clear();
-    CNetworkRenumbering::PurgeAndRenumber(*this);
+void CArrowNetworkKeeper::RebuildPendingZone(CBaseProject& network) {
+    if (!HasPendingZone(network)) return;
+    CZoneCollector& zone = PendingZone(network);
+    zone.Close();
+    CZoneNetwork::RebuildZone(network, zone.ending, zone.starting, zone.Way());
+    zone.Clear();
+    CNetworkRenumbering::PurgeAndRenumber(network);
 }
 
-void CBaseProject::MergeStartEndNodes() { CNetworkRenumbering::MergeStartAndEndNodes(*this); }
-
-void CBaseProject::PlaceNewLine(CWork& work, int row, int rowEnd, ERowPlacement placement) {
-    if (CWorkLine* line = LineOf(work)) CRowSeam(*this).PlaceNewWork(*line, row, rowEnd, placement);
+void CArrowNetworkKeeper::MergeStartEndNodes(CBaseProject& network) {
+    CNetworkRenumbering::MergeStartAndEndNodes(network);
 }
 
-int CBaseProject::LineRow(const CWork& work) const {
+void CArrowNetworkKeeper::PlaceNewLine(CBaseProject& network, CWork& work, int row, int rowEnd,
+                                       ERowPlacement placement) {
+    if (CWorkLine* line = LineOf(work))
+        CRowSeam(network).PlaceNewWork(*line, row, rowEnd, placement);
+}
+
+void CArrowNetworkKeeper::PlaceBulkLines(CBaseProject& network, bool wasLaidOut) {
+    CRowSeam rows(network);
+    if (!wasLaidOut) {
+        rows.Relayout();
+        return;
+    }
+    for (auto& line : network.lines)
+        if (CWorkLine* workLine = line->AsWorkLine(); workLine && !workLine->positioned)
+            rows.PlaceNewWork(*workLine, -1, 0, ERowPlacement::Free);
+}
+
+void CArrowNetworkKeeper::RowsToY(CBaseProject& network) {
+    // Hidden sub-projects keep rows too: they must come back at the new layer distance.
+    CRowLayout(network).RowsToY();
+    for (auto& [code, work] : network.workMap)
+        if (CChildProject* child = work->AsChildProject()) RowsToY(child->network);
+}
+
+void CArrowNetworkKeeper::PlaceRelationLines(CBaseProject& network) {
+    CRowSeam(network).PlaceRelationLines();
+}
+
+int CArrowNetworkKeeper::LineRow(const CBaseProject&, const CWork& work) const {
     const CWorkLine* line = LineOf(work);
     return line ? line->row : -1;
 }
 
-bool CBaseProject::IsOnlyLineAtAnEnd(const CWork& work) const {
+bool CArrowNetworkKeeper::IsOnlyLineAtAnEnd(const CBaseProject&, const CWork& work) const {
     const CWorkLine* line = LineOf(work);
     if (!line) return true;
     const auto workLines = [](const std::vector<CLine*>& list) {
@@ -164,10 +200,11 @@ bool CBaseProject::IsOnlyLineAtAnEnd(const CWork& work) const {
            (line->toNode && workLines(line->toNode->inLines) == 1);
 }
 
-CNodeLinks CBaseProject::ParallelLinks(const CWork& work) const {
+CNodeLinks CArrowNetworkKeeper::ParallelLinks(const CBaseProject& network,
+                                              const CWork& work) const {
     CNodeLinks links;
     const CWorkLine* line = LineOf(work);
-    links.row = LineRow(work);
+    links.row = LineRow(network, work);
     links.date = line && line->fromNode ? line->fromNode->date : work.timeInfo.earlyStart;
     if (!line) return links;
     if (line->fromNode) CollectNeighbours(*line->fromNode, true, links.endingHere);
@@ -175,7 +212,9 @@ CNodeLinks CBaseProject::ParallelLinks(const CWork& work) const {
     return links;
 }
 
-std::optional<CNodeLinks> CBaseProject::NodeLinks(int node) const {
+std::optional<CNodeLinks> CArrowNetworkKeeper::NodeLinks(const CBaseProject& network,
+                                                         int node) const {
+    const auto& nodes = network.nodes;
     if (node < 0 || static_cast<size_t>(node) >= nodes.size()) return std::nullopt;
     const CNode& at = *nodes[static_cast<size_t>(node)];
     CNodeLinks links;
@@ -186,21 +225,27 @@ std::optional<CNodeLinks> CBaseProject::NodeLinks(int node) const {
     return links;
 }
 
-void CBaseProject::RebuildArrowNetwork() {
-    pendingZone_.Clear();
-    lines.clear();
-    nodes.clear();
-    for (auto& [code, work] : workMap) work->lineIndex = -1;
-    for (auto& [code, work] : workMap) CreateWorkLine(*work);
-    for (auto& [code, work] : workMap) {
+void CArrowNetworkKeeper::RebuildArrowNetwork(CBaseProject& network) {
+    PendingZone(network).Clear();
+    network.lines.clear();
+    network.nodes.clear();
+    for (auto& [code, work] : network.workMap) work->lineIndex = -1;
+    for (auto& [code, work] : network.workMap)
+        CreateWorkLine(network, *work, -1, ERowPlacement::Free);
+    for (auto& [code, work] : network.workMap) {
         for (const auto& entry : work->successors) {
-            if (entry->work && entry->work->project == this)
-                ConnectRelation(*work, *entry->work, entry->relationType);
+            if (entry->work && entry->work->project == &network)
+                RelationChanged(network, *work, *entry->work, entry->relationType);
         }
     }
-    RebuildDummyLines();
-    if (ownerWork) MergeStartEndNodes();
-    CRowSeam(*this).RelayoutBuilt();
+    RebuildPendingZone(network);
+    if (network.ownerWork) MergeStartEndNodes(network);
+    CRowSeam(network).RelayoutBuilt();
+}
+
+CZoneCollector& CArrowNetworkKeeper::PendingZone(CBaseProject& network) {
+    if (!network.keeperState) network.keeperState = std::make_unique<CArrowNetworkState>();
+    return static_cast<CArrowNetworkState&>(*network.keeperState).pendingZone;
 }
 
 }  // namespace tarnevo

@@ -1,4 +1,4 @@
-#include "model/archive/PlanFile.h"
+#include "document/PlanFile.h"
 
 #include <sys/stat.h>
 
@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "arrow/network/NetworkCheck.h"
+#include "document/Plan.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
 #include "model/archive/PlanClasses.h"
@@ -63,7 +64,7 @@ CPlanReadResult CPlanFile::Read(std::istream& in, uint64_t length) const {
         result.emptyFile = true;
         return result;
     }
-    auto project = std::make_unique<CMainProject>();
+    auto project = std::make_unique<CPlan>();
     if (ReadInto(in, length, *project, result)) result.project = std::move(project);
     return result;
 }

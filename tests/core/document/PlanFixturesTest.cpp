@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/archive/PlanFile.h"
+#include "document/PlanFile.h"
 
 namespace tarnevo {
 namespace {

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "../ModelTestSupport.h"
+#include "../model/ModelTestSupport.h"
 #include "arrow/network/Node.h"
-#include "base/GbkText.h"
 #include "arrow/network/RelatLine.h"
 #include "arrow/network/RelatRec.h"
 #include "arrow/network/WorkLine.h"
+#include "base/GbkText.h"
+#include "document/PlanFile.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
 #include "model/archive/PlanClasses.h"
-#include "model/archive/PlanFile.h"
 #include "pert/ActiveBox.h"
 #include "resource/PlanRes.h"
 #include "table/Code.h"
