@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/EditState.h"
-#include "model/MainProject.h"
+#include "document/Plan.h"
 #include "model/archive/ClassRegistry.h"
 
 namespace tarnevo {
@@ -18,7 +18,7 @@ inline constexpr const char* kNetworkRebuiltMessage =
 
 // What reading a plan gave: the project, or the reason it could not be read.
 struct CPlanReadResult {
-    std::unique_ptr<CMainProject> project;  // null when the file could not be read
+    std::unique_ptr<CPlan> project;  // null when the file could not be read
     EEditState editState = EEditState::Select;
     bool emptyFile = false;     // a 0-byte file: the caller starts a new plan instead
     std::string error;          // the user's message when `project` is null and not empty

@@ -19,7 +19,7 @@ CTarnevoDoc::CTarnevoDoc(Ui& ui, const Clock& clock)
 
 CTarnevoDoc::~CTarnevoDoc() = default;
 
-void CTarnevoDoc::AdoptProject(std::unique_ptr<CMainProject> project) {
+void CTarnevoDoc::AdoptProject(std::unique_ptr<CPlan> project) {
     project_ = std::move(project);
     project_->SetDocument(this);
     project_->SetMainProject(project_.get());
@@ -178,7 +178,7 @@ bool CTarnevoDoc::Redo() {
 void CTarnevoDoc::RestoreProject(const std::string& snapshot) {
     {
         CWaitCursor wait(ui_);
-        CMainProject* project = project_.get();
+        CPlan* project = project_.get();
         std::destroy_at(project);
         std::construct_at(project);
         // The snapshot was written by this program a moment ago; it reads back.

@@ -84,7 +84,7 @@ public:
     void RemoveObserver(int id);
 
 private:
-    void AdoptProject(std::unique_ptr<CMainProject> project);
+    void AdoptProject(std::unique_ptr<CPlan> project);
     void SetPath(const std::string& path);
     // Starts the undo history afresh from the plan as it stands.
     void ResetHistory(bool saved);
@@ -93,7 +93,7 @@ private:
 
     Ui& ui_;
     const Clock& clock_;
-    std::unique_ptr<CMainProject> project_;
+    std::unique_ptr<CPlan> project_;
     std::string path_;
     std::string title_;
     bool modified_ = false;

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/DateTime.h"
-#include "model/MainProject.h"
+#include "document/Plan.h"
 
 namespace tarnevo {
 
 // What reading a plan JSON gave: the plan, or the message that names what was wrong and where.
 struct CPlanJsonResult {
-    std::unique_ptr<CMainProject> project;
+    std::unique_ptr<CPlan> project;
     std::string error;
 
     bool Ok() const { return project != nullptr; }

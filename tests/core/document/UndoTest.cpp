@@ -195,8 +195,13 @@ TEST(UndoTest, StepsAreNamedAfterTheirActionAndANewEditDropsTheRedo) {
     EXPECT_FALSE(f.doc.IsModified());
     EXPECT_TRUE(f.Plan().FindWork("1")->successors.empty());
     EXPECT_EQ(f.doc.RedoName(), "增加关系");
-    // The restored plan is a whole plan again: its operations work.
+    // The restored plan is a whole plan again: its operations work, and its arrow network and
+    // dates are kept as before.
+    EXPECT_FALSE(f.Plan().displayNodes.empty());
+    const uint64_t recalculations = f.Plan().counts.recalculations;
     f.Plan().DeleteWork("2", true);
+    EXPECT_EQ(f.Plan().counts.recalculations, recalculations + 1);
+    EXPECT_EQ(f.Plan().lines.size(), 1u);
     EXPECT_EQ(f.doc.UndoName(), "删除工作");
     EXPECT_FALSE(f.doc.CanRedo());
     EXPECT_FALSE(f.doc.Redo());
