@@ -1,6 +1,8 @@
 #include "document/FormDelta.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace tarnevo {
 
 namespace {
 
-constexpr size_t kChunk = 32;
+constexpr size_t kChunk = 256;
 // Equal bytes at the same distance that count as agreeing again after a change in place.
 constexpr size_t kSync = 16;
 // How far a change in place is followed before inserted or removed bytes are looked for too.
@@ -19,6 +21,8 @@ constexpr size_t kNear = 64;
 constexpr size_t kLook = 4096;
 // Bytes of one form looked for in the other, how far, and how many must then agree.
 constexpr size_t kAnchor = 32;
+// Most shifts are a record or a list entry: looked for close by first, far only when that fails.
+constexpr size_t kCloseWindow = size_t{1} << 11;
 constexpr size_t kWindow = size_t{1} << 16;
 constexpr size_t kVerify = 128;
 constexpr size_t kDistinct = 4;
@@ -30,13 +34,25 @@ public:
     CAligner(const std::string& before, const std::string& after)
         : a_(before), b_(after), searchBudget_(16 * std::max(before.size(), kWindow * 16)) {}
 
-    // Equal bytes from i in before and j in after.
+    // Equal bytes from i in before and j in after: long stretches a block at a time, the last
+    // block eight bytes at a time, where the first differing byte is the lowest differing bit's.
     size_t EqualRun(size_t i, size_t j) const {
+        const size_t limit =
+            std::min(a_.size() - std::min(i, a_.size()), b_.size() - std::min(j, b_.size()));
+        const char* p = a_.data() + i;
+        const char* q = b_.data() + j;
         size_t n = 0;
-        while (i + n + kChunk <= a_.size() && j + n + kChunk <= b_.size() &&
-               std::memcmp(a_.data() + i + n, b_.data() + j + n, kChunk) == 0)
-            n += kChunk;
-        while (i + n < a_.size() && j + n < b_.size() && a_[i + n] == b_[j + n]) ++n;
+        while (n + kChunk <= limit && std::memcmp(p + n, q + n, kChunk) == 0) n += kChunk;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; n + 8 <= limit; n += 8) {
+                uint64_t x = 0;
+                uint64_t y = 0;
+                std::memcpy(&x, p + n, 8);
+                std::memcpy(&y, q + n, 8);
+                if (x != y) return n + static_cast<size_t>(std::countr_zero(x ^ y) / 8);
+            }
+        }
+        while (n < limit && p[n] == q[n]) ++n;
         return n;
     }
 
@@ -63,13 +79,16 @@ public:
             }
             offer(i + near, j + near);
         }
-        for (size_t s : {size_t{0}, size_t{16}, size_t{64}, size_t{256}, size_t{1024}}) {
-            size_t found = Find(b_, j, a_, i + s);
-            if (found != SIZE_MAX) offer(i + s, found);
-            found = Find(a_, i, b_, j + s);
-            if (found != SIZE_MAX) offer(found, j + s);
+        for (size_t window : {kCloseWindow, kWindow}) {
+            for (size_t s : {size_t{0}, size_t{16}, size_t{64}, size_t{256}, size_t{1024}}) {
+                size_t found = Find(b_, j, a_, i + s, window);
+                if (found != SIZE_MAX) offer(i + s, found);
+                found = Find(a_, i, b_, j + s, window);
+                if (found != SIZE_MAX) offer(found, j + s);
+            }
+            if (best != SIZE_MAX) return true;
         }
-        return best != SIZE_MAX;
+        return false;
     }
 
 private:
@@ -89,16 +108,17 @@ private:
 
     // Where the anchor of `from` at `at` next occurs in `in` from `start`, with most of the
     // bytes after it agreeing too (records behind a shift may have changed in place as well);
-    // SIZE_MAX when not within kWindow. An anchor of few distinct bytes (a run of zeros) would
+    // SIZE_MAX when not within `window`. An anchor of few distinct bytes (a run of zeros) would
     // be found anywhere and is not looked for.
-    size_t Find(const std::string& in, size_t start, const std::string& from, size_t at) const {
+    size_t Find(const std::string& in, size_t start, const std::string& from, size_t at,
+                size_t window) const {
         if (at + kAnchor > from.size() || start >= in.size()) return SIZE_MAX;
         const std::string_view needle(from.data() + at, kAnchor);
         bool seen[256] = {};
         size_t distinct = 0;
         for (char c : needle) distinct += !std::exchange(seen[static_cast<unsigned char>(c)], true);
         if (distinct < kDistinct) return SIZE_MAX;
-        const std::string_view hay(in.data() + start, std::min(kWindow, in.size() - start));
+        const std::string_view hay(in.data() + start, std::min(window, in.size() - start));
         // Looking far and failing often would cost more than keeping the bytes.
         if (searched_ > searchBudget_) return SIZE_MAX;
         searched_ += hay.size();
