@@ -96,5 +96,23 @@ TEST(PipelineOnceTest, RefusedOrCancelledActionsRunNothing) {
     }
 }
 
+// The model stands without what keeps its derived data: works and relations are edited and
+// committed as ever, and no arrow network or calculation is asked for.
+TEST(PipelineOnceTest, AModelWithoutAKeeperKeepsItsWorksAndRelationsOnly) {
+    TestDocument doc;
+    CMainProject bare;
+    bare.SetDocument(&doc);
+    Build(bare, {"A", "B", "C"}, {{"A", "B"}});
+    EXPECT_TRUE(bare.AddRelation("B", "C", 0, CSpan()));
+    bare.DeleteRelation("A", "B", true);
+    bare.DeleteWork("A", true);
+    EXPECT_EQ(bare.FindWork("A"), nullptr);
+    EXPECT_EQ(bare.FindWork("B")->successors.size(), 1u);
+    EXPECT_TRUE(bare.nodes.empty());
+    EXPECT_TRUE(bare.lines.empty());
+    EXPECT_EQ(bare.counts.recalculations, 0u);
+    EXPECT_GT(bare.counts.commits, 0u);
+}
+
 }  // namespace
 }  // namespace tarnevo::test
