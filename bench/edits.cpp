@@ -419,7 +419,7 @@ void BM_UndoMemory(benchmark::State& state) {
                 edits[k % 4](middle + k % 4 * 100 + k / 4);
         }
     }
-    const CUndoHistory& history = document.Doc().History();
+    CUndoHistory& history = document.Doc().History();
     const double steps = static_cast<double>(history.StepCount());
     const double stepBytes = static_cast<double>(history.StepBytes());
     state.counters["undo_MB"] = static_cast<double>(history.MemoryUsed()) / (1 << 20);

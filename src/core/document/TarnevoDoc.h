@@ -69,7 +69,7 @@ public:
     // nothing to undo or redo.
     bool Undo();
     bool Redo();
-    const CUndoHistory& History() const { return history_; }
+    CUndoHistory& History() { return history_; }
 
     // --- CDocumentBase ---
     Ui& GetUi() override { return ui_; }

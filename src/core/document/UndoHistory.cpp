@@ -6,7 +6,41 @@ namespace tarnevo {
 
 CUndoHistory::CUndoHistory(size_t memoryLimit) : memoryLimit_(memoryLimit) {}
 
+CUndoHistory::~CUndoHistory() {
+    Settle();
+}
+
+void CUndoHistory::Settle() {
+    if (!pending_.valid()) return;
+    Step& newest = steps_.back();
+    stepBytes_ -= newest.Bytes();
+    newest.delta = pending_.get();
+    stepBytes_ += newest.Bytes();
+    Trim();
+}
+
+std::string CUndoHistory::TakeSpare() {
+    Settle();
+    return std::move(spare_);
+}
+
+size_t CUndoHistory::MemoryUsed() {
+    Settle();
+    return HeldBytes();
+}
+
+size_t CUndoHistory::StepCount() {
+    Settle();
+    return steps_.size();
+}
+
+size_t CUndoHistory::StepBytes() {
+    Settle();
+    return stepBytes_;
+}
+
 void CUndoHistory::Reset(std::string current, bool saved) {
+    Settle();
     current_ = std::move(current);
     steps_.clear();
     position_ = 0;
@@ -16,16 +50,14 @@ void CUndoHistory::Reset(std::string current, bool saved) {
 }
 
 bool CUndoHistory::Record(const std::string& name, std::string after) {
-    // One walk over both forms finds whether and where they differ.
-    CFormDelta delta = CFormDelta::Between(current_, after);
-    if (delta.Empty()) {
+    Settle();
+    if (after == current_) {
         spare_ = std::move(after);
         return false;
     }
     DropRedo();
     Step step;
     step.name = name;
-    step.delta = std::move(delta);
     step.beforeState = state_;
     step.afterState = state_ = nextState_++;
     stepBytes_ += step.Bytes();
@@ -33,7 +65,10 @@ bool CUndoHistory::Record(const std::string& name, std::string after) {
     position_ = steps_.size();
     spare_ = std::move(current_);
     current_ = std::move(after);
-    Trim();
+    // Both forms stay put until the delta is settled: the spare is handed out and the current
+    // form swapped only after Settle.
+    pending_ =
+        std::async(std::launch::async, [this] { return CFormDelta::Between(spare_, current_); });
     return true;
 }
 
@@ -54,6 +89,7 @@ void CUndoHistory::Swap(Step& step) {
 }
 
 const std::string& CUndoHistory::Undo() {
+    Settle();
     Step& step = steps_[--position_];
     Swap(step);
     state_ = step.beforeState;
@@ -61,6 +97,7 @@ const std::string& CUndoHistory::Undo() {
 }
 
 const std::string& CUndoHistory::Redo() {
+    Settle();
     Step& step = steps_[position_++];
     Swap(step);
     state_ = step.afterState;
@@ -77,7 +114,7 @@ void CUndoHistory::DropRedo() {
 void CUndoHistory::Trim() {
     // The newest step stays even when it alone passes the bound: the last action can always
     // be taken back.
-    while (steps_.size() > 1 && MemoryUsed() > memoryLimit_) {
+    while (steps_.size() > 1 && HeldBytes() > memoryLimit_) {
         stepBytes_ -= steps_.front().Bytes();
         steps_.pop_front();
         --position_;
