@@ -41,7 +41,8 @@ bool CRowScan::RunBlocked(int32_t x1, int32_t x2, int32_t y, const CLine* except
     const int32_t high = std::max(x1, x2);
     bool blocked = false;
     items_.ForEachLine([&](CLine& line) {
-        if (blocked || &line == except || !CRowItems::Counts(line) || line.y != y) return;
+        // The row first: it is the line's own field, the run's ends are its nodes'.
+        if (blocked || line.y != y || &line == except || !CRowItems::Counts(line)) return;
         blocked = std::max(low, CRowItems::RunLow(line)) < std::min(high, CRowItems::RunHigh(line));
     });
     return blocked;
@@ -73,7 +74,7 @@ bool CRowScan::LineEndAt(int32_t x, int32_t y, const CNode* own, const CLine* ex
     ++questions_;
     bool at = false;
     items_.ForEachLine([&](CLine& line) {
-        if (at || &line == except || !CRowItems::HasRun(line) || line.y != y) return;
+        if (at || line.y != y || &line == except || !CRowItems::HasRun(line)) return;
         at = (CRowItems::TailX(line) == x && line.EffectiveFrom() != own) ||
              (CRowItems::HeadX(line) == x && line.EffectiveTo() != own);
     });
