@@ -250,20 +250,21 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
     const uint16_t tag = reader_->U16();
     if (tag == kNullTag) return nullptr;
 
-    std::string className;
+    const CClassRegistry::Factory* factory = nullptr;
     if (tag == kNewClassTag) {
         const uint16_t schema = reader_->U16();
         const uint16_t nameLength = reader_->U16();
         if (nameLength == 0 || nameLength > kMaxClassNameLength) {
             Fail("文件中的记录类型名称长度" + IntToText(nameLength) + "无效。");
         }
-        className.resize(nameLength);
+        std::string className(nameLength, '\0');
         reader_->Read(className.data(), nameLength);
-        if (!registry_->Knows(className)) Fail("文件中含有未知的记录类型“" + className + "”。");
+        factory = registry_->Find(className);
+        if (!factory) Fail("文件中含有未知的记录类型“" + className + "”。");
         if (schema != 1) {
             Fail("记录类型“" + className + "”的格式编号" + IntToText(schema) + "不受支持。");
         }
-        loaded_.push_back(Entry{className, nullptr, true});
+        loaded_.push_back(Entry{std::move(className), nullptr, true, factory});
     } else {
         uint32_t index = tag;
         bool isClass = false;
@@ -281,7 +282,7 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
         const Entry& entry = loaded_[index];
         if (isClass) {
             if (entry.className.empty()) Fail("文件中的类型引用" + IntToText(index) + "无效。");
-            className = entry.className;
+            factory = entry.factory;
         } else {
             // An object entry whose object is gone (read, then dropped) cannot be named again.
             if (!entry.object) Fail("文件中的对象引用" + IntToText(index) + "无效。");
@@ -291,7 +292,7 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
     }
 
     if (++depth_ > kMaxDepth) Fail("文件的嵌套层次过深。");
-    std::unique_ptr<CObject> object = registry_->Create(className);
+    std::unique_ptr<CObject> object = (*factory)();
     const size_t slot = loaded_.size();
     loaded_.push_back(Entry{std::string(), object.get(), false});
     object->loadingArchive_ = this;
