@@ -181,7 +181,7 @@ void CBaseProject::ConnectRelation(CWork& predecessor, CWork& successor, int32_t
 
 void CBaseProject::DisconnectRelation(CWork& predecessor, CWork& successor, int32_t type) {
     // The records are gone already; the zone around the pair is built again without them.
-    if (keeper) keeper->RelationChanged(*this, predecessor, successor, type);
+    ConnectRelation(predecessor, successor, type);
 }
 
 bool CBaseProject::HasPendingZone() const {

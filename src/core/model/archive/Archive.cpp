@@ -264,7 +264,7 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
         if (schema != 1) {
             Fail("记录类型“" + className + "”的格式编号" + IntToText(schema) + "不受支持。");
         }
-        loaded_.push_back(Entry{std::move(className), nullptr, true, factory});
+        loaded_.push_back(Entry{factory, nullptr, true});
     } else {
         uint32_t index = tag;
         bool isClass = false;
@@ -281,7 +281,7 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
         }
         const Entry& entry = loaded_[index];
         if (isClass) {
-            if (entry.className.empty()) Fail("文件中的类型引用" + IntToText(index) + "无效。");
+            if (!entry.factory) Fail("文件中的类型引用" + IntToText(index) + "无效。");
             factory = entry.factory;
         } else {
             // An object entry whose object is gone (read, then dropped) cannot be named again.
@@ -294,7 +294,7 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
     if (++depth_ > kMaxDepth) Fail("文件的嵌套层次过深。");
     std::unique_ptr<CObject> object = (*factory)();
     const size_t slot = loaded_.size();
-    loaded_.push_back(Entry{std::string(), object.get(), false});
+    loaded_.push_back(Entry{nullptr, object.get(), false});
     object->loadingArchive_ = this;
     object->loadIndex_ = static_cast<uint32_t>(slot);
     object->Serialize(*this);

@@ -134,10 +134,9 @@ private:
 
     // Loading: what each index stands for.
     struct Entry {
-        std::string className;  // for a class entry
+        const CClassRegistry::Factory* factory = nullptr;  // for a class entry
         CObject* object = nullptr;  // for an object entry
         bool complete = false;
-        const CClassRegistry::Factory* factory = nullptr;  // for a class entry
     };
     std::vector<Entry> loaded_{Entry{}};  // index 0 is the null reference
     int depth_ = 0;

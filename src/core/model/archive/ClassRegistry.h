@@ -20,9 +20,6 @@ public:
         Register(T().ClassName(), [] { return std::make_unique<T>(); });
     }
 
-    // Nothing when the name is not registered.
-    std::unique_ptr<CObject> Create(const std::string& className) const;
-    bool Knows(const std::string& className) const { return factories_.count(className) != 0; }
     // The class's factory, which stays where it is as long as the registry; none when the name
     // is not registered. A reader asks once per class, not once per object.
     const Factory* Find(const std::string& className) const {
