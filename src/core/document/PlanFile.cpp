@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "arrow/network/NetworkCheck.h"
+#include "arrow/rows/RowBounds.h"
 #include "document/Plan.h"
 #include "model/ChildProject.h"
 #include "model/archive/Archive.h"
@@ -16,6 +18,34 @@
 namespace tarnevo {
 
 namespace {
+
+bool KnownEditState(EEditState state) {
+    switch (state) {
+        case EEditState::Select:
+        case EEditState::Add:
+        case EEditState::Modify:
+        case EEditState::Move:
+        case EEditState::Delete:
+        case EEditState::Flow: return true;
+    }
+    return false;
+}
+
+// A plan read without a start date starts where its earliest work starts; false when no work
+// gives a date either.
+bool HoldStartDate(CMainProject& project, bool& held) {
+    CDateTime& start = project.planInfo.startDate;
+    if (start.IsValid() && !start.IsNoDate()) return true;
+    std::optional<CDateTime> earliest;
+    for (const auto& [code, work] : project.workMap) {
+        const CDateTime& date = work->timeInfo.earlyStart;
+        if (date.IsValid() && !date.IsNoDate() && (!earliest || date < *earliest)) earliest = date;
+    }
+    if (!earliest) return false;
+    start = earliest->DateOnly();
+    held = true;
+    return true;
+}
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
@@ -29,13 +59,14 @@ bool SortAll(CBaseProject& network) {
     return network.SortWorks();
 }
 
-// Builds again every network whose stored arrow network is not sound; true when any was.
-bool RepairArrowNetworks(CBaseProject& network) {
+// Builds again every network whose stored arrow network is not sound or whose rows lie beyond
+// what the plan can need; true when any was.
+bool RepairArrowNetworks(CBaseProject& network, const CRowBounds& bounds) {
     bool repaired = false;
     for (auto& [code, work] : network.workMap)
         if (CChildProject* child = work->AsChildProject())
-            repaired = RepairArrowNetworks(child->network) || repaired;
-    if (!CNetworkCheck::Check(network, false).empty()) {
+            repaired = RepairArrowNetworks(child->network, bounds) || repaired;
+    if (!bounds.Hold(network) || !CNetworkCheck::Check(network, false).empty()) {
         network.RebuildArrowNetwork();
         repaired = true;
     }
@@ -77,6 +108,7 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
         int32_t version = 0;
         ar.Version(version, {kDocumentVersion}, "文档");
         ar.RawEnum(result.editState);
+        if (!KnownEditState(result.editState)) result.editState = EEditState::Select;
         project.Serialize(ar);
         // The embedded items: read and ignored.
         const uint32_t embedded = reader.U32();
@@ -91,6 +123,10 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
         result.error = std::string("文件格式不正确，无法读取：") + e.what();
         return false;
     }
+    if (!HoldStartDate(project, result.startDateHeld)) {
+        result.error = "文件中的项目开始时间无效，无法读取。";
+        return false;
+    }
     project.ResolveAfterLoad();
     if (!SortAll(project)) {
         result.error = "文件中的工作关系形成了回路，无法读取。";
@@ -98,7 +134,7 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
     }
     project.barDocument.project = &project;
     project.SetMainProject(&project);
-    if (!ownForm) result.networkRebuilt = RepairArrowNetworks(project);
+    if (!ownForm) result.networkRebuilt = RepairArrowNetworks(project, CRowBounds(project));
     project.RefreshDerived();
     return true;
 }

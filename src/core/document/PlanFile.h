@@ -25,6 +25,8 @@ struct CPlanReadResult {
     size_t replacedTexts = 0;   // texts whose bad GBK bytes were replaced on reading
     // The file's arrow network did not match its works and relations and was built again.
     bool networkRebuilt = false;
+    // The file's project start was no date; the plan starts on its earliest work instead.
+    bool startDateHeld = false;
 
     bool Ok() const { return project != nullptr; }
 };

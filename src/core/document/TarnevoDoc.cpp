@@ -79,6 +79,10 @@ bool CTarnevoDoc::OnOpenDocument(const std::string& path, const COpenModeMarkers
         // Told once, before any other note: the drawing the planner sees is not the stored one.
         if (read.networkRebuilt)
             ui_.Message(kNetworkRebuiltMessage, EMessageButtons::Ok, EMessageIcon::Warning);
+        if (read.startDateHeld)
+            ui_.Message("文件中的项目开始时间无效，已改为最早开始的工作的开始时间" +
+                            FormatDate(project_->planInfo.startDate, "%Y-%m-%d") + "。",
+                        EMessageButtons::Ok, EMessageIcon::Warning);
         if (read.replacedTexts > 0) {
             ui_.Message("文件中有" + IntToText(static_cast<long long>(read.replacedTexts)) +
                             "处文字含有无法识别的字符，已用“\xEF\xBF\xBD”代替。",

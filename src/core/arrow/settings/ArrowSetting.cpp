@@ -1,5 +1,7 @@
 #include "arrow/settings/ArrowSetting.h"
 
+#include <algorithm>
+
 #include "model/archive/Archive.h"
 #include "model/archive/StoredList.h"
 
@@ -54,6 +56,12 @@ void CArrowSetting::Serialize(CArchive& ar) {
     ar.Font(numberFont);
     StoredList(ar, textShows, "CArrowSetting");
     version = kVersion;
+    if (ar.IsLoading()) {
+        layerDistance = std::clamp(layerDistance, kLayerDistanceMin, kLayerDistanceMax);
+        logicLineLength = std::clamp(logicLineLength, kLogicLineMin, kLogicLineMax);
+        horizontalRadius = std::clamp(horizontalRadius, kRadiusMin, kRadiusMax);
+        verticalRadius = std::clamp(verticalRadius, kRadiusMin, kRadiusMax);
+    }
 }
 
 }  // namespace tarnevo

@@ -28,12 +28,12 @@ public:
     static constexpr const char* kErrorCaption = "错误";
     static constexpr int kGridColumns = 3;
     static constexpr int kPositionCount = 10;
-    static constexpr int32_t kLayerDistanceMin = 25;
-    static constexpr int32_t kLayerDistanceMax = 200;
-    static constexpr int32_t kLogicLineMin = 20;
-    static constexpr int32_t kLogicLineMax = 1000;
-    static constexpr int32_t kRadiusMin = 2;
-    static constexpr int32_t kRadiusMax = 16;
+    static constexpr int32_t kLayerDistanceMin = CArrowSetting::kLayerDistanceMin;
+    static constexpr int32_t kLayerDistanceMax = CArrowSetting::kLayerDistanceMax;
+    static constexpr int32_t kLogicLineMin = CArrowSetting::kLogicLineMin;
+    static constexpr int32_t kLogicLineMax = CArrowSetting::kLogicLineMax;
+    static constexpr int32_t kRadiusMin = CArrowSetting::kRadiusMin;
+    static constexpr int32_t kRadiusMax = CArrowSetting::kRadiusMax;
 
     // The value a refused confirmation points at, so the dialog can put the focus there.
     enum class EValue {

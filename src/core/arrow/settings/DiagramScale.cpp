@@ -25,7 +25,7 @@ int32_t CDiagramScale::DateToX(const CDateTime& date) const {
     const double days = (date - origin).days;
     const double x = std::round(days * kUnitsPerDay);
     // Dates far outside the plan (no-date values) must not overflow the coordinate.
-    constexpr double kLimit = 1e9;
+    constexpr double kLimit = kMaxX;
     return static_cast<int32_t>(std::clamp(x, -kLimit, kLimit));
 }
 

@@ -14,6 +14,8 @@ class CBaseProject;
 class CDiagramScale {
 public:
     static constexpr int32_t kUnitsPerDay = 10;
+    // No x lies further from the origin: a difference of two xs still fits 32 bits.
+    static constexpr int32_t kMaxX = 1'000'000'000;
 
     int32_t layerDistance = 50;
     CDateTime origin;

@@ -132,18 +132,37 @@ void CArchive::Text(std::string& utf8) {
     utf8 = text.text;
 }
 
+namespace {
+
+// A status beyond the three known ones reads as an invalid value.
+EDateStatus HeldStatus(int32_t status) {
+    return status >= 0 && status <= static_cast<int32_t>(EDateStatus::Null)
+               ? static_cast<EDateStatus>(status)
+               : EDateStatus::Invalid;
+}
+
+}  // namespace
+
 void CArchive::DateTime(CDateTime& v) {
     int32_t status = static_cast<int32_t>(v.status);
     Int32(status);
     Double(v.value);
-    v.status = static_cast<EDateStatus>(status);
+    if (IsStoring()) return;
+    v.status = HeldStatus(status);
+    // Not a number or beyond the years 100–9999: no date, as a blank date field stores it.
+    if (!(v.value >= CDateTime::kMinValue && v.value <= CDateTime::kMaxValue))
+        v = CDateTime::NoDate();
 }
 
 void CArchive::Span(CSpan& v) {
     int32_t status = static_cast<int32_t>(v.status);
     Int32(status);
     Double(v.days);
-    v.status = static_cast<EDateStatus>(status);
+    if (IsStoring()) return;
+    v.status = HeldStatus(status);
+    // No span is longer than the whole range of dates.
+    constexpr double kLongest = CDateTime::kMaxValue - CDateTime::kMinValue;
+    if (!(v.days >= -kLongest && v.days <= kLongest)) v = CSpan();
 }
 
 void CArchive::Font(CFontRecord& v) {

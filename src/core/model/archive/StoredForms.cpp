@@ -109,6 +109,8 @@ void CPlanInfo::Serialize(CArchive& ar) {
     ar.Int32(reservedInt3);
     ar.Int32(reservedInt1);
     ar.RawEnum(timeUnit);
+    // A flag beyond the two units reads as days, the unit of a new plan.
+    if (ar.IsLoading() && timeUnit != ETimeUnit::Hour) timeUnit = ETimeUnit::Day;
 }
 
 void CWork::Serialize(CArchive& ar) { SerializeWork(ar); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "model/archive/Archive.h"
@@ -138,6 +139,52 @@ TEST(Archive, PrimitivesRoundTrip) {
     EXPECT_EQ(big2, big);
     EXPECT_EQ(words2, words);
     EXPECT_EQ(font2, font);
+}
+
+// Dates and spans read as stored when they are dates; nonsense reads as no date or no span.
+TEST(Archive, DatesAndSpansOutsideTheirRangeReadAsBlank) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        int32_t status;
+        double value;
+        CDateTime date;
+        CSpan span;
+    };
+    const CDateTime noDate = CDateTime::NoDate();
+    const Case cases[] = {
+        {0, 46083.5, CDateTime(46083.5), CSpan(46083.5)},
+        {2, 10.0, CDateTime(10.0, EDateStatus::Null), CSpan(10.0, EDateStatus::Null)},
+        {7, 10.0, CDateTime(10.0, EDateStatus::Invalid), CSpan(10.0, EDateStatus::Invalid)},
+        {-1, 10.0, CDateTime(10.0, EDateStatus::Invalid), CSpan(10.0, EDateStatus::Invalid)},
+        {0, nan, noDate, CSpan()},
+        {0, inf, noDate, CSpan()},
+        {0, -inf, noDate, CSpan()},
+        {0, CDateTime::kMaxValue + 1.0, noDate, CSpan(CDateTime::kMaxValue + 1.0)},
+        {0, CDateTime::kMinValue - 1.0, noDate, CSpan(CDateTime::kMinValue - 1.0)},
+        {0, 1e300, noDate, CSpan()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + std::to_string(c.value));
+        const std::string bytes = Store([&](CArchive& ar) {
+            int32_t status = c.status;
+            double value = c.value;
+            for (int k = 0; k < 2; ++k) {
+                ar.Int32(status);
+                ar.Double(value);
+            }
+        });
+        CDateTime date;
+        CSpan span;
+        Load(bytes, [&](CArchive& ar) {
+            ar.DateTime(date);
+            ar.Span(span);
+        });
+        EXPECT_EQ(date.status, c.date.status);
+        EXPECT_EQ(date.value, c.date.value);
+        EXPECT_EQ(span.status, c.span.status);
+        EXPECT_EQ(span.days, c.span.days);
+    }
 }
 
 TEST(Archive, ClassTagsAndRoundTrip) {
