@@ -14,6 +14,7 @@
 #include "model/archive/Archive.h"
 #include "model/archive/PlanClasses.h"
 #include "platform/AtomicFile.h"
+#include "platform/SystemErrorText.h"
 
 namespace tarnevo {
 
@@ -46,8 +47,6 @@ bool HoldStartDate(CMainProject& project, bool& held) {
     held = true;
     return true;
 }
-
-std::string SystemReason(int error) { return std::strerror(error); }
 
 // Sorts every network, innermost first; false when one holds a loop.
 bool SortAll(CBaseProject& network) {
@@ -212,7 +211,7 @@ CPlanReadResult CPlanFile::Load(const std::string& path) const {
     CPlanReadResult result;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        result.error = "无法打开文件“" + path + "”：" + SystemReason(errno);
+        result.error = "无法打开文件“" + path + "”：" + SystemErrorText(errno) + "。";
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -221,7 +220,7 @@ CPlanReadResult CPlanFile::Load(const std::string& path) const {
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        result.error = "无法打开文件“" + path + "”：" + SystemReason(errno);
+        result.error = "无法打开文件“" + path + "”：" + SystemErrorText(errno) + "。";
         return result;
     }
     result = Read(in, static_cast<uint64_t>(info.st_size));

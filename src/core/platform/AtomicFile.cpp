@@ -92,8 +92,7 @@ bool CAtomicFile::Write(const std::string& path, const std::string& bytes, std::
     const int fd =
         CSaveTemporary::Create(target.folder, target.name, target.exists ? 0600 : 0666, temp);
     if (fd < 0) return refuse(CreateRefusal(errno));
-    struct stat fresh {};
-    if (::fstat(fd, &fresh) == 0) CSaveTemporary::SweepStale(target.folder, target.name, fresh);
+    CSaveTemporary::SweepAbandoned(target.folder, target.name);
 
     bool ok = (!target.exists || TakeOverPermissions(fd, target.info)) && WriteAll(fd, bytes) &&
               ::fsync(fd) == 0;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,8 +17,6 @@ constexpr char kLead[] = ".tarnevo-";
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr size_t kRandomLength = 6;
 constexpr int kAttempts = 100;
-// How much older than a fresh temporary a left one must be before it counts as abandoned.
-constexpr time_t kStaleSeconds = 10 * 60;
 
 // FNV-1a: stable across builds and runs, unlike std::hash, so that a later program finds the
 // temporaries an earlier one left.
@@ -65,25 +64,29 @@ int CSaveTemporary::Create(const std::string& folder, const std::string& targetN
         // Opened by the system with the mode less the umask (and a folder's default ACL), as
         // any new file; no process-wide umask is touched.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // Held until the descriptor closes, or the process ends however it ends.
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
 }
 
-void CSaveTemporary::SweepStale(const std::string& folder, const std::string& targetName,
-                                const struct stat& fresh) {
+void CSaveTemporary::SweepAbandoned(const std::string& folder, const std::string& targetName) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     const std::string prefix = Prefix(targetName);
     const int dirFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         if (!Matches(entry->d_name, prefix)) continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
         struct stat info {};
-        if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-        if (info.st_mtim.tv_sec + kStaleSeconds > fresh.st_mtim.tv_sec) continue;
-        ::unlinkat(dirFd, entry->d_name, 0);
+        // A lock that can be taken belongs to no save under way.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);
     }
     ::closedir(dir);
 }

@@ -20,18 +20,17 @@ public:
     // True when `entry` is exactly a temporary name of the target with this prefix.
     static bool Matches(const std::string& entry, const std::string& prefix);
 
-    // Creates a new temporary of `targetName` in `folder` with `mode` (less the umask); its
-    // descriptor, with `path` set, or -1 with errno set.
+    // Creates a new temporary of `targetName` in `folder` with `mode` (less the umask), locked
+    // for as long as the descriptor is open; its descriptor, with `path` set, or -1 with errno
+    // set.
     static int Create(const std::string& folder, const std::string& targetName, mode_t mode,
                       std::string& path);
 
-    // Removes the target's temporaries in `folder` that are this user's and were last written
-    // well before `fresh` (a temporary just created): a save still under way writes into its own
-    // file and renames it at once, so an old one belongs to a save that was killed. Times are
-    // the file system's own, so a clock that differs from the file server's does not matter.
-    // Nothing here can fail the save: what cannot be removed stays.
-    static void SweepStale(const std::string& folder, const std::string& targetName,
-                           const struct stat& fresh);
+    // Removes the target's temporaries in `folder` that are this user's and that no save is
+    // writing: a save holds a lock on its temporary from creating it until it is renamed, and
+    // the system drops the lock of a killed save. Nothing here can fail the save: what cannot
+    // be removed stays.
+    static void SweepAbandoned(const std::string& folder, const std::string& targetName);
 };
 
 }  // namespace tarnevo

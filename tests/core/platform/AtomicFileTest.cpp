@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -66,9 +68,12 @@ bool HasAsciiLetter(const std::string& text) {
     return false;
 }
 
-void SetOld(const fs::path& file) {
-    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};  // 2001
-    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+// Holds the lock a save under way holds on its temporary, until the case is checked.
+int HoldAsASaveUnderWay(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    return fd;
 }
 
 struct SaveCase {
@@ -273,9 +278,10 @@ std::vector<SaveCase> Cases() {
                          EXPECT_EQ(Read(d / "backup.pln"), kOld);
                          EXPECT_EQ(fs::hard_link_count(d / "backup.pln"), 1u);
                      }});
-    // Only an old temporary of the same file goes; a fresh one may be another save under way.
-    cases.push_back({"StaleTemporaryOfTheFileIsSwept",
-                     [](const fs::path& d) {
+    // Only an abandoned temporary of the same file goes, not one another save is writing.
+    auto underWay = std::make_shared<int>(-1);
+    cases.push_back({"AbandonedTemporaryOfTheFileIsSwept",
+                     [underWay](const fs::path& d) {
                          Put(d / "plan.pln", kOld);
                          const std::string mine = CSaveTemporary::Prefix("plan.pln");
                          const std::string other = CSaveTemporary::Prefix("other.pln");
@@ -283,12 +289,13 @@ std::vector<SaveCase> Cases() {
                               {mine + "Ab12Cd", mine + "Xy34Zw", other + "Ab12Cd", mine + "Ab12C",
                                mine + "Ab12Cd.keep"}) {
                              Put(d / name, "残留");
-                             if (name != mine + "Xy34Zw") SetOld(d / name);
+                             if (name == mine + "Xy34Zw") *underWay = HoldAsASaveUnderWay(d / name);
                          }
                          return d / "plan.pln";
                      },
                      "",
-                     [](const fs::path& d) {
+                     [underWay](const fs::path& d) {
+                         ::close(*underWay);
                          const std::string mine = CSaveTemporary::Prefix("plan.pln");
                          const std::string other = CSaveTemporary::Prefix("other.pln");
                          EXPECT_FALSE(fs::exists(d / (mine + "Ab12Cd")));
