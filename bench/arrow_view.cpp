@@ -5,7 +5,7 @@
 // diagram out again after a change; the hit test of a mouse move.
 #include <benchmark/benchmark.h>
 
-#include "GeneratedPlanJson.h"
+#include "PlanGenerator.h"
 
 #include <map>
 #include <memory>

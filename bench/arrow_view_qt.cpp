@@ -5,7 +5,7 @@
 // stands, and where the window holds the most nodes. Built only with the desktop program.
 #include <benchmark/benchmark.h>
 
-#include "GeneratedPlanJson.h"
+#include "PlanGenerator.h"
 
 #include <QGuiApplication>
 #include <QImage>

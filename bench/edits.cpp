@@ -13,7 +13,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "GeneratedPlanJson.h"
+#include "PlanGenerator.h"
 
 #include <algorithm>
 #include <cmath>

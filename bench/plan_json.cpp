@@ -2,7 +2,7 @@
 // predecessors (FS, SS and FF, 1, 5 and 10 works back): about 30,000 relations.
 #include <benchmark/benchmark.h>
 
-#include "GeneratedPlanJson.h"
+#include "PlanGenerator.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // its visible cells.
 #include <benchmark/benchmark.h>
 
-#include "GeneratedPlanJson.h"
+#include "PlanGenerator.h"
 
 #include <string>
 
