@@ -18,6 +18,9 @@
 
 namespace tarnevo {
 
+// Every plan the model can hold reads back: the deepest sub-project and the records around it.
+static_assert(CChildProject::kMaxNesting + 32 <= CArchive::kMaxDepth);
+
 namespace {
 
 bool KnownEditState(EEditState state) {

@@ -5,6 +5,7 @@
 
 #include "base/DateTime.h"
 #include "document/Plan.h"
+#include "model/ChildProject.h"
 
 namespace tarnevo {
 
@@ -27,8 +28,7 @@ public:
 
     CPlanJsonResult Read(const std::string& text) const;
 
-    // Sub-projects nest no deeper than this; the plan file could not be read back otherwise.
-    static constexpr int kMaxNesting = 32;
+    static constexpr int kMaxNesting = CChildProject::kMaxNesting;
 
 private:
     CDateTime today_;

@@ -68,27 +68,44 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
     }
     CChangeTransaction transaction(*this, kAddWorkName);
     CWaitCursor wait(GetUi());
-    std::vector<std::string> codes;
-    codes.reserve(bulk.works.size());
+    // Each code is looked up once: the batch's works by a hash of their codes, the network's
+    // own through the map.
+    std::vector<CWork*> added;
+    added.reserve(bulk.works.size());
+    std::unordered_map<std::string_view, CWork*> batchWorks;
+    batchWorks.reserve(bulk.works.size());
     for (auto& work : bulk.works) {
         work->project = this;
-        codes.push_back(work->code);
-        workMap.emplace(work->code, std::move(work));
+        added.push_back(work.get());
+        batchWorks.emplace(work->code, work.get());
+        // Imports list their works mostly in code order: the end is then the right place.
+        workMap.emplace_hint(workMap.end(), work->code, std::move(work));
     }
     const auto takeBack = [&] {
-        for (size_t i = 0; i < codes.size(); ++i)
-            bulk.works[i] = std::move(workMap.extract(codes[i]).mapped());
+        for (size_t i = 0; i < added.size(); ++i)
+            bulk.works[i] = std::move(workMap.extract(added[i]->code).mapped());
         SortWorks();
     };
+    const auto find = [&](const std::string& code) {
+        const auto it = batchWorks.find(code);
+        return it != batchWorks.end() ? it->second : FindWork(code);
+    };
 
+    struct CLinked {
+        CWork* predecessor;
+        CWork* successor;
+        int32_t type;
+    };
+    std::vector<CLinked> linked;
+    linked.reserve(bulk.relations.size());
     // Every relation is validated before any is added: the loop test of ValidateRelation then
     // sees no new entries and stays cheap, and the one sort below finds every loop at once.
     std::unordered_set<std::pair<const CWork*, const CWork*>, CPairHash> pairs;
     pairs.reserve(bulk.relations.size());
     for (size_t i = 0; i < bulk.relations.size(); ++i) {
         const CBulkWorks::Relation& relation = bulk.relations[i];
-        CWork* predecessor = FindWork(relation.predecessor);
-        CWork* successor = FindWork(relation.successor);
+        CWork* predecessor = find(relation.predecessor);
+        CWork* successor = find(relation.successor);
         bool refused = !predecessor || !successor;
         if (!refused && !ValidateRelation(predecessor, successor, relation.type)) {
             GetUi().Message(IllegalRelationMessage(predecessor->code, successor->code));
@@ -108,23 +125,16 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
             takeBack();
             return false;
         }
+        linked.push_back({predecessor, successor, relation.type});
     }
 
-    struct CLinked {
-        CWork* predecessor;
-        CWork* successor;
-        int32_t type;
-    };
-    std::vector<CLinked> linked;
-    linked.reserve(bulk.relations.size());
-    for (const auto& relation : bulk.relations) {
-        CWork* predecessor = FindWork(relation.predecessor);
-        CWork* successor = FindWork(relation.successor);
-        linked.push_back({predecessor, successor, relation.type});
-        predecessor->successors.push_back(
-            std::make_unique<CPosRelat>(successor, successor->code, relation.type, relation.lag));
-        successor->predecessors.push_back(std::make_unique<CPreRelat>(
-            predecessor, predecessor->code, relation.type, relation.lag));
+    for (size_t i = 0; i < linked.size(); ++i) {
+        const CLinked& relation = linked[i];
+        const CSpan lag = bulk.relations[i].lag;
+        relation.predecessor->successors.push_back(std::make_unique<CPosRelat>(
+            relation.successor, relation.successor->code, relation.type, lag));
+        relation.successor->predecessors.push_back(std::make_unique<CPreRelat>(
+            relation.predecessor, relation.predecessor->code, relation.type, lag));
     }
     if (!SortWorks()) {
         GetUi().Message(kLoopMessage);
@@ -144,8 +154,7 @@ bool CBaseProject::InsertInBulk(CBulkWorks& bulk) {
     const bool wasLaidOut = std::any_of(lines.begin(), lines.end(), [](const auto& line) {
         return line->positioned && line->AsWorkLine();
     });
-    for (const auto& code : codes) {
-        CWork* work = FindWork(code);
+    for (CWork* work : added) {
         CreateWorkLine(*work);
         if (document) document->WorkInserted(*work);
     }

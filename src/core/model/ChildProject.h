@@ -11,6 +11,10 @@ namespace tarnevo {
 // A work that stands for a whole network of its own, which it owns.
 class CChildProject : public CWork {
 public:
+    // Sub-projects nest no deeper: the plan file reads back each level as one more object
+    // inside the one around it, and its reader stops at a fixed depth.
+    static constexpr int kMaxNesting = 128;
+
     int32_t version = 1;  // the sub-project record's own version, beside the work's
     CBaseProject network;  // its `ownerWork` is this work
     std::string sourcePath;  // the plan file merged as this sub-project; empty when promoted

@@ -4,11 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "../model/ModelTestSupport.h"
+#include "document/PlanFile.h"
 #include "io/PlanJsonReader.h"
 #include "io/PlanJsonWriter.h"
 #include "model/ChildProject.h"
 #include "model/RelationType.h"
-#include "../model/ModelTestSupport.h"
 
 namespace tarnevo {
 namespace {
@@ -252,11 +253,16 @@ TEST(PlanJson, SubprojectsNestNoDeeperThanTheLimit) {
             works = R"([{"code":"1","subproject":{"works":)" + works + "}}]";
         return WithWorks(works);
     };
-    EXPECT_TRUE(CPlanJsonReader(kToday).Read(nested(CPlanJsonReader::kMaxNesting)).Ok());
+    const CPlanJsonResult deepest =
+        CPlanJsonReader(kToday).Read(nested(CPlanJsonReader::kMaxNesting));
+    ASSERT_TRUE(deepest.Ok()) << deepest.error;
+    // The deepest plan allowed is one the plan file reads back.
+    CPlan again;
+    EXPECT_TRUE(CPlanFile().Restore(CPlanFile().Snapshot(*deepest.project), again));
     const CPlanJsonResult deep =
         CPlanJsonReader(kToday).Read(nested(CPlanJsonReader::kMaxNesting + 1));
     EXPECT_FALSE(deep.Ok());
-    EXPECT_NE(deep.error.find("子工程嵌套超过32层。"), std::string::npos) << deep.error;
+    EXPECT_NE(deep.error.find("子工程嵌套超过128层。"), std::string::npos) << deep.error;
 }
 
 TEST(PlanJson, OmittedFieldsTakeTheNewPlanDefaults) {
