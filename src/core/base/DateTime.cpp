@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "base/Span.h"
 
@@ -168,24 +169,22 @@ std::string CDateTime::ToIsoString() const {
 }
 
 bool CDateTime::FromIsoString(const std::string& text, CDateTime& out) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    int n = 0;
-    if (text.size() == 10) {
-        n = std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &mo, &d, &tail);
-        if (n != 3) return false;
-    } else if (text.size() == 16) {
-        n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%c", &y, &mo, &d, &h, &mi, &tail);
-        if (n != 5) return false;
-    } else if (text.size() == 19) {
-        n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s,
-                        &tail);
-        if (n != 6) return false;
-    } else {
-        return false;
+    // Fixed-width fields at fixed places: no sign, space or short field slips through, as a
+    // scanf-style reading would let it.
+    static constexpr std::string_view kForm = "0000-00-00T00:00:00";
+    if (text.size() != 10 && text.size() != 16 && text.size() != kForm.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kForm[i] == '0' ? !digit : text[i] != kForm[i]) return false;
     }
-    if (text[4] != '-' || text[7] != '-') return false;
-    CDateTime v = FromCivil(y, mo, d, h, mi, s);
+    const auto field = [&text](size_t at, size_t width) {
+        if (at >= text.size()) return 0;
+        int value = 0;
+        for (size_t i = at; i < at + width; ++i) value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const CDateTime v =
+        FromCivil(field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2));
     if (!v.IsValid()) return false;
     out = v;
     return true;

@@ -80,7 +80,8 @@ public:
 
     // "YYYY-MM-DDTHH:MM:SS"; empty for an invalid value.
     std::string ToIsoString() const;
-    // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM[:SS]"; false on anything else.
+    // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM[:SS]", every field exactly its width in digits;
+    // false on anything else.
     static bool FromIsoString(const std::string& text, CDateTime& out);
 };
 

@@ -9,13 +9,6 @@ namespace tarnevo {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-    }
-    return true;
-}
-
 // Every calendar of every network counts in the plan's unit.
 void SetUnitEverywhere(CBaseProject& network, ETimeUnit unit) {
     network.planInfo.timeUnit = unit;
@@ -39,8 +32,12 @@ CProjectInfoDialogModel::CProjectInfoDialogModel(const CMainProject& project) {
     timeUnit = info.timeUnit;
 }
 
+bool CProjectInfoDialogModel::IsNameMissing(const std::string& name) {
+    return name.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 bool CProjectInfoDialogModel::Confirm(Ui& ui) const {
-    if (IsBlank(projectName)) {
+    if (IsNameMissing(projectName)) {
         ui.Message(kNameRequired);
         return false;
     }

@@ -33,6 +33,9 @@ public:
     // The rule on "确认": a name of only spaces is refused with its message (the dialog stays
     // open); the name is kept as entered, spaces and all.
     bool Confirm(Ui& ui) const;
+    // True for a name the rule refuses (empty or only white space); every other way of naming
+    // a plan applies it with kNameRequired.
+    static bool IsNameMissing(const std::string& name);
 
     // Writes the values to the plan: the information, the brief information as title line 1 of
     // every print setting, the time unit of every calendar, then recalculation and refresh.

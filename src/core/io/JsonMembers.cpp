@@ -5,6 +5,7 @@
 #include "base/DateFormat.h"
 #include "base/GbkText.h"
 #include "io/PlanJsonError.h"
+#include "io/PlanJsonNames.h"
 
 namespace tarnevo {
 
@@ -18,31 +19,7 @@ constexpr double kLongestSpan = CDateTime::kMaxValue - CDateTime::kMinValue;
     throw CPlanJsonError(place + "：" + problem);
 }
 
-// "第3行第14列" of the byte where the parser stopped.
-std::string LineAndColumn(const std::string& text, size_t byte) {
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return "第" + IntToText(static_cast<long long>(line)) + "行第" +
-           IntToText(static_cast<long long>(column)) + "列";
-}
-
 }  // namespace
-
-CJsonMembers::Json CJsonMembers::Parse(const std::string& text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw CPlanJsonError("JSON 语法错误（" + LineAndColumn(text, e.byte) + "）。");
-    }
-}
 
 CJsonMembers::CJsonMembers(const Json& value, std::string path)
     : object_(value), path_(std::move(path)) {
@@ -50,12 +27,11 @@ CJsonMembers::CJsonMembers(const Json& value, std::string path)
 }
 
 std::string CJsonMembers::Place() const {
-    return subject_.empty() ? path_ : subject_ + "（" + path_ + "）";
+    return PlaceText(subject_, path_);
 }
 
 std::string CJsonMembers::PlaceOf(const std::string& member) const {
-    const std::string path = path_.empty() ? member : path_ + "." + member;
-    return subject_.empty() ? path : subject_ + "（" + path + "）";
+    return PlaceText(subject_, path_.empty() ? member : path_ + "." + member);
 }
 
 void CJsonMembers::Fail(const std::string& member, const std::string& problem) const {
@@ -103,8 +79,12 @@ CSpan CJsonMembers::Span(const std::string& member, CSpan fallback) {
     if (!value) return fallback;
     if (!value->is_number()) Fail(member, "应为数字（天数）。");
     const double days = value->get<double>();
-    if (!std::isfinite(days) || std::fabs(days) > kLongestSpan) Fail(member, "数值超出范围。");
+    if (!SpanFits(days)) Fail(member, kSpanOutOfRange);
     return CSpan(days);
+}
+
+bool CJsonMembers::SpanFits(double days) {
+    return std::isfinite(days) && std::fabs(days) <= kLongestSpan;
 }
 
 CDateTime CJsonMembers::Date(const std::string& member, CDateTime fallback) {
@@ -115,6 +95,14 @@ CDateTime CJsonMembers::Date(const std::string& member, CDateTime fallback) {
 void CJsonMembers::RefuseUnknown() const {
     for (auto it = object_.begin(); it != object_.end(); ++it)
         if (!known_.count(it.key())) Fail(it.key(), "未知的成员。");
+}
+
+std::string CJsonMembers::ElementPath(const std::string& path, size_t i) {
+    return path + "[" + IntToText(static_cast<long long>(i)) + "]";
+}
+
+std::string CJsonMembers::PlaceText(const std::string& subject, const std::string& path) {
+    return subject.empty() ? path : subject + "（" + path + "）";
 }
 
 int32_t CJsonMembers::IntValue(const Json& value, int32_t min, int32_t max,
@@ -137,8 +125,11 @@ int32_t CJsonMembers::IntValue(const Json& value, int32_t min, int32_t max,
 
 CDateTime CJsonMembers::DateValue(const Json& value, const std::string& place) {
     if (value.is_null()) return CDateTime::NoDate();
+    // Only the full form that export writes: a file has one way of giving a date.
+    static constexpr size_t kFullForm = sizeof "YYYY-MM-DDTHH:MM:SS" - 1;
     CDateTime date;
-    if (!value.is_string() || !CDateTime::FromIsoString(value.get<std::string>(), date))
+    if (!value.is_string() || value.get_ref<const std::string&>().size() != kFullForm ||
+        !CDateTime::FromIsoString(value.get_ref<const std::string&>(), date))
         Refuse(place, "应为日期（YYYY-MM-DDTHH:MM:SS）或 null。");
     return date;
 }

@@ -4,10 +4,9 @@
 #include <string>
 #include <unordered_set>
 
-#include <nlohmann/json.hpp>
-
 #include "base/DateTime.h"
 #include "base/Span.h"
+#include "io/JsonParser.h"
 
 namespace tarnevo {
 
@@ -16,10 +15,7 @@ namespace tarnevo {
 // remembered, so that a misspelt member is refused instead of silently taking its default.
 class CJsonMembers {
 public:
-    using Json = nlohmann::ordered_json;
-
-    // The JSON value of `text`; a syntax error is refused naming its line and column.
-    static Json Parse(const std::string& text);
+    using Json = CJsonParser::Json;
 
     // Refuses anything but an object. `path` is the JSON path of the object ("works[3]").
     CJsonMembers(const Json& value, std::string path);
@@ -42,13 +38,21 @@ public:
     int32_t Int(const std::string& member, int32_t fallback, int32_t min, int32_t max);
     // A span in days; |days| no larger than the range of dates.
     CSpan Span(const std::string& member, CSpan fallback);
-    // A date "YYYY-MM-DDTHH:MM:SS" (or "YYYY-MM-DD"); null is the "no date" value.
+    // Whether Span takes `days`.
+    static bool SpanFits(double days);
+    // A date "YYYY-MM-DDTHH:MM:SS", exactly; null is the "no date" value.
     CDateTime Date(const std::string& member, CDateTime fallback);
 
     // Refuses the first member that nothing asked for.
     void RefuseUnknown() const;
 
     [[noreturn]] void Fail(const std::string& member, const std::string& problem) const;
+
+    // "works[3]": the path of element `i` of the array at `path`.
+    static std::string ElementPath(const std::string& path, size_t i);
+    // "工作“12”（works[3].plannedDuration）", or `path` alone without a subject: how every
+    // message of the form names its place.
+    static std::string PlaceText(const std::string& subject, const std::string& path);
 
     // Checks without a CJsonMembers around them (array elements).
     static int32_t IntValue(const Json& value, int32_t min, int32_t max, const std::string& place);

@@ -7,6 +7,7 @@
 #include "base/DateFormat.h"
 #include "document/Plan.h"
 #include "document/PlanFile.h"
+#include "document/ProjectInfoDialogModel.h"
 #include "io/CommandDocument.h"
 #include "io/PlanCsvWriter.h"
 #include "io/PlanJsonNames.h"
@@ -87,9 +88,8 @@ int CPlanCommands::New(const std::string& planPath, const std::optional<std::str
     if (unit && !TimeUnitFromName(*unit, project.planInfo.timeUnit))
         return Usage("时间单位应为 day 或 hour。");
     const std::string projectName = name ? *name : Stem(planPath);
-    // The same rule as the project information dialog.
-    if (projectName.find_first_not_of(" \t") == std::string::npos)
-        return Usage("必须输入项目名称！");
+    if (CProjectInfoDialogModel::IsNameMissing(projectName))
+        return Usage(CProjectInfoDialogModel::kNameRequired);
     project.InitNewProject(startDate);
     project.planInfo.projectName = projectName;
     CopyTitlesToPrintSettings(project);
@@ -158,12 +158,15 @@ int CPlanCommands::Export(const std::string& planPath, const std::string& outPat
     ReportNotes(plan.Messages(), err_);
     CMainProject& project = plan.Project();
     bool written = false;
-    if (ext == ".pln")
+    if (ext == ".pln") {
         written = CPlanFile().Save(outPath, project, plan.Doc().editState, error);
-    else if (ext == ".json")
-        written = CAtomicFile::Write(outPath, CPlanJsonWriter().Write(project), error);
-    else
+    } else if (ext == ".json") {
+        const CPlanJsonText json = CPlanJsonWriter().Write(project);
+        if (!json.Ok()) return Refuse("无法导出到“" + outPath + "”：" + json.error);
+        written = CAtomicFile::Write(outPath, json.text, error);
+    } else {
         written = CAtomicFile::Write(outPath, CPlanCsvWriter().Write(project, csvColumns), error);
+    }
     if (!written) return Refuse(error);
     out_ << "已导出到“" << outPath << "”。\n";
     return kSuccess;

@@ -80,6 +80,18 @@ void ReadCodeValues(const CBaseProject& network, CJsonMembers& members, CWork& w
 
 }  // namespace
 
+void CheckProgress(const std::string& place, const CWork& work) {
+    const CTimeInfo& time = work.timeInfo;
+    // Only a work with nothing to do finishes unstarted: the work dialog leaves an auxiliary
+    // or zero-length work so.
+    const bool nothingToDo = work.workType == 1 || time.plannedDuration.days <= 0;
+    if (time.finished && !time.started && !nothingToDo)
+        Refuse(place + "已完成（finished 为 1）却未开始（started 为 0）。");
+    if (time.started && time.finished && !time.actualStart.IsNoDate() &&
+        !time.actualFinish.IsNoDate() && time.actualFinish < time.actualStart)
+        Refuse(place + "的实际开始时间晚于实际完成时间。");
+}
+
 void ReadWorkMembers(CJsonMembers& members, const CBaseProject& network, CWork& work,
                      bool holdsNetwork) {
     work.info.name = members.Text("name", work.info.name);
@@ -88,6 +100,7 @@ void ReadWorkMembers(CJsonMembers& members, const CBaseProject& network, CWork& 
     if (!network.calendars.Contains(work.calendarCode))
         members.Fail("calendar", "日历“" + work.calendarCode + "”不存在。");
     ReadTimes(members, work.timeInfo, work.workType == 1 || holdsNetwork);
+    CheckProgress(members.Place(), work);
     ReadCodeValues(network, members, work);
     for (const char* computed : {"critical", "logicStart", "logicEnd"}) members.Skip(computed);
 }

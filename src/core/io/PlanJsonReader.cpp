@@ -4,7 +4,9 @@
 
 #include "base/DateFormat.h"
 #include "document/Plan.h"
+#include "document/ProjectInfoDialogModel.h"
 #include "io/JsonMembers.h"
+#include "io/JsonParser.h"
 #include "io/MessageCollector.h"
 #include "io/PlanJsonError.h"
 #include "io/PlanJsonItems.h"
@@ -25,10 +27,6 @@ using Json = CJsonMembers::Json;
 const Json& ArrayAt(const Json* value, const std::string& path) {
     if (!value->is_array()) Refuse(path + "：应为数组。");
     return *value;
-}
-
-std::string Index(const std::string& path, size_t i) {
-    return path + "[" + IntToText(static_cast<long long>(i)) + "]";
 }
 
 // Reads the networks of one plan: the main network and, recursively, every sub-project's.
@@ -69,11 +67,11 @@ void CNetworkReader::Read(CBaseProject& network, const Json* calendars, const Js
         std::unordered_map<std::string, size_t> seen;
         seen.reserve(list.size());
         for (size_t i = 0; i < list.size(); ++i) {
-            auto work = ReadWork(network, list[i], Index(path, i), depth);
+            auto work = ReadWork(network, list[i], CJsonMembers::ElementPath(path, i), depth);
             auto [it, added] = seen.emplace(work->code, i);
             if (!added)
-                Refuse("工作“" + work->code + "”（" + Index(path, i) + "）的代码与 " +
-                       Index(path, it->second) + " 重复。");
+                Refuse("工作“" + work->code + "”（" + CJsonMembers::ElementPath(path, i) +
+                       "）的代码与 " + CJsonMembers::ElementPath(path, it->second) + " 重复。");
             bulk.works.push_back(std::move(work));
         }
         codeIndex_ = std::move(seen);
@@ -85,7 +83,8 @@ void CNetworkReader::Read(CBaseProject& network, const Json* calendars, const Js
         const Json& list = ArrayAt(relations, path);
         bulk.relations.reserve(list.size());
         for (size_t i = 0; i < list.size(); ++i)
-            bulk.relations.push_back(ReadRelation(network, list[i], Index(path, i), i));
+            bulk.relations.push_back(
+                ReadRelation(network, list[i], CJsonMembers::ElementPath(path, i), i));
     }
     Insert(network, bulk, prefix);
 }
@@ -96,7 +95,7 @@ void CNetworkReader::ReadCalendars(CBaseProject& network, const Json& value,
     const ETimeUnit unit = network.planInfo.timeUnit;
     CCalendarSet set(unit);
     for (size_t i = 0; i < list.size(); ++i) {
-        CJsonMembers members(list[i], Index(path, i));
+        CJsonMembers members(list[i], CJsonMembers::ElementPath(path, i));
         const std::string code = members.RequiredText("code");
         if (code.empty()) members.Fail("code", "日历代码不能为空。");
         members.SetSubject("日历“" + code + "”");
@@ -128,9 +127,11 @@ void CNetworkReader::ReadCalendars(CBaseProject& network, const Json& value,
             const std::string place = members.PlaceOf("specialDays");
             const Json& dayList = ArrayAt(days, place);
             for (size_t d = 0; d < dayList.size(); ++d) {
-                CJsonMembers day(dayList[d], Index(place, d));
+                CJsonMembers day(dayList[d],
+                                 CJsonMembers::ElementPath(members.Path() + ".specialDays", d));
+                day.SetSubject("日历“" + code + "”");
                 const CDateTime date = day.Date("date", CDateTime::NoDate());
-                if (date.IsNoDate()) day.Fail("date", "特殊日期必须有日期。");
+                if (date.IsNoDate()) day.Fail("date", kSpecialDayDateRequired);
                 calendar->AppendSpecialDay(date, day.Int("working", 0, 0, 1));
                 day.RefuseUnknown();
             }
@@ -220,7 +221,7 @@ void CNetworkReader::Insert(CBaseProject& network, CBulkWorks& bulk, const std::
     if (bulk.refusedRelation != CBulkWorks::kNone) {
         const auto& relation = bulk.relations[bulk.refusedRelation];
         Refuse("第" + IntToText(static_cast<long long>(bulk.refusedRelation + 1)) + "个关系（" +
-               Index(prefix + "relations", bulk.refusedRelation) + "，“" +
+               CJsonMembers::ElementPath(prefix + "relations", bulk.refusedRelation) + "，“" +
                relation.predecessor + "”→“" + relation.successor + "”）：" + messages_.Joined());
     }
     if (!bulk.loopWork.empty())
@@ -232,6 +233,9 @@ void CNetworkReader::Insert(CBaseProject& network, CBulkWorks& bulk, const std::
 void ReadProject(CJsonMembers& project, CMainProject& main) {
     CPlanInfo& info = main.planInfo;
     info.projectName = project.Text("name", info.projectName);
+    // Left out, the plan keeps the new plan's empty name, as a plan made without the dialog.
+    if (project.Find("name") && CProjectInfoDialogModel::IsNameMissing(info.projectName))
+        project.Fail("name", CProjectInfoDialogModel::kNameRequired);
     info.contractor = project.Text("contractor", info.contractor);
     info.designer = project.Text("designer", info.designer);
     info.owner = project.Text("owner", info.owner);
@@ -247,7 +251,7 @@ void ReadProject(CJsonMembers& project, CMainProject& main) {
 CPlanJsonResult CPlanJsonReader::Read(const std::string& text) const {
     CPlanJsonResult result;
     try {
-        const Json root = CJsonMembers::Parse(text);
+        const Json root = CJsonParser::Parse(text);
         CJsonMembers members(root, "");
         if (members.RequiredText("format") != kPlanJsonFormat)
             members.Fail("format", std::string("应为“") + kPlanJsonFormat + "”。");
@@ -268,7 +272,7 @@ CPlanJsonResult CPlanJsonReader::Read(const std::string& text) const {
             if (!TimeUnitFromName(unit, main->planInfo.timeUnit))
                 project.Fail("timeUnit", "应为“day”或“hour”。");
             start = project.Date("start", today_);
-            if (start.IsNoDate()) project.Fail("start", "工程必须有开始时间。");
+            if (start.IsNoDate()) project.Fail("start", kStartRequired);
             main->InitNewProject(start);
             ReadProject(project, *main);
         } else {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/DateFormat.h"
+#include "io/JsonParser.h"
 #include "io/PlanJsonError.h"
 #include "io/PlanJsonItems.h"
 
@@ -62,7 +63,7 @@ CWorkPath RequiredPath(CJsonMembers& members, const std::string& member) {
 CPlanOperation ReadOperation(const Json& value, size_t i) {
     CPlanOperation op;
     op.subject = "第" + IntToText(static_cast<long long>(i + 1)) + "个操作";
-    op.path = "[" + IntToText(static_cast<long long>(i)) + "]";
+    op.path = CJsonMembers::ElementPath("", i);
     if (!value.is_object()) throw CPlanJsonError(op.subject + "（" + op.path + "）：应为对象。");
     op.object = value;
     CJsonMembers members(op.object, op.path);
@@ -103,7 +104,7 @@ CPlanOperation ReadOperation(const Json& value, size_t i) {
 CPlanOperationList CPlanOperationReader::Read(const std::string& text) const {
     CPlanOperationList list;
     try {
-        const Json root = CJsonMembers::Parse(text);
+        const Json root = CJsonParser::Parse(text);
         if (!root.is_array()) throw CPlanJsonError("操作列表应为数组。");
         list.operations.reserve(root.size());
         for (size_t i = 0; i < root.size(); ++i)

@@ -30,6 +30,14 @@ std::string ScaleText(double scale) {
     return IntToText(std::lround(scale * 100)) + "%";
 }
 
+// "256 MB", or bytes for a limit that is no whole number of megabytes.
+std::string SizeText(size_t bytes) {
+    constexpr size_t kMegabyte = 1024 * 1024;
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+        return IntToText(static_cast<long long>(bytes / kMegabyte)) + " MB";
+    return IntToText(static_cast<long long>(bytes)) + " 字节";
+}
+
 }  // namespace
 
 int CRenderCommand::Render(const std::string& planPath, const std::string& view,
@@ -58,9 +66,12 @@ int CRenderCommand::Render(const std::string& planPath, const std::string& view,
 
     std::string bytes;
     if (ext == ".svg") {
-        SvgCanvas canvas(CRect{0, 0, size.cx, size.cy}, scale);
+        SvgCanvas canvas(CRect{0, 0, size.cx, size.cy}, scale, maxSvgBytes_);
         canvas.FillRect(CRect{0, 0, size.cx, size.cy}, kBackground);
         draw(canvas);
+        if (canvas.Full())
+            return Refuse("图形太大（SVG 文件超过上限 " + SizeText(maxSvgBytes_) +
+                          "），不能输出 SVG。");
         bytes = canvas.Document();
     } else {
         const long long width = std::llround(size.cx * scale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -26,6 +27,9 @@ public:
     // A PNG larger than this on a side or in pixels is refused before anything is drawn.
     static constexpr long long kMaxPngSide = 32767;
     static constexpr long long kMaxPngPixels = 256LL * 1024 * 1024;
+    // An SVG is text that grows with the plan, not with the scale: one larger than this is
+    // refused, and drawing stops as soon as it is reached.
+    static constexpr size_t kMaxSvgBytes = 256 * 1024 * 1024;
 
     // Paints a picture of `size` logical units at `scale` onto a background and encodes it
     // as PNG into `bytes`; false with `error` set when it cannot.
@@ -37,8 +41,8 @@ public:
     // Without a rasteriser PNG output is refused with a message saying why. An empty plan
     // file is drawn as the new plan starting `today`, as the program opens it.
     CRenderCommand(std::ostream& out, std::ostream& err, const CDateTime& today,
-                   PngRasteriser png = {})
-        : out_(out), errors_(err), today_(today), png_(std::move(png)) {}
+                   PngRasteriser png = {}, size_t maxSvgBytes = kMaxSvgBytes)
+        : out_(out), errors_(err), today_(today), png_(std::move(png)), maxSvgBytes_(maxSvgBytes) {}
 
     // `view` is "logic"; the kind of file comes from the extension of `outPath` (.svg, .png).
     int Render(const std::string& planPath, const std::string& view, const std::string& outPath,
@@ -52,6 +56,7 @@ private:
     CCommandErrors errors_;
     CDateTime today_;
     PngRasteriser png_;
+    size_t maxSvgBytes_;
 };
 
 }  // namespace tarnevo

@@ -126,7 +126,8 @@ void OnEllipse(double cx, double cy, double rx, double ry, CPoint p, double& x, 
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(CRect clipBox, double scale) : clip_(clipBox), scale_(scale) {
+SvgCanvas::SvgCanvas(CRect clipBox, double scale, size_t maxBytes)
+    : clip_(clipBox), scale_(scale), maxBytes_(maxBytes) {
     SetFont(font_);
 }
 
@@ -204,6 +205,16 @@ std::string SvgCanvas::TextAttributes() const {
     return s;
 }
 
+void SvgCanvas::Add(const std::string& element) {
+    // Past the limit nothing more is kept: the picture is refused whole, and the memory it
+    // would take is never taken.
+    if (full_ || element.size() > maxBytes_ - body_.size()) {
+        full_ = true;
+        return;
+    }
+    body_ += element;
+}
+
 std::string SvgCanvas::Document() const {
     const CRect box = clip_.Normalized();
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
@@ -217,42 +228,41 @@ std::string SvgCanvas::Document() const {
 }
 
 void SvgCanvas::DrawLine(CPoint from, CPoint to) {
-    body_ += "<line x1=\"" + std::to_string(from.x) + "\" y1=\"" + std::to_string(from.y) +
-             "\" x2=\"" + std::to_string(to.x) + "\" y2=\"" + std::to_string(to.y) + "\"" +
-             StrokeAttributes() + "/>\n";
+    Add("<line x1=\"" + std::to_string(from.x) + "\" y1=\"" + std::to_string(from.y) + "\" x2=\"" +
+        std::to_string(to.x) + "\" y2=\"" + std::to_string(to.y) + "\"" + StrokeAttributes() +
+        "/>\n");
 }
 
 void SvgCanvas::DrawPolyline(const std::vector<CPoint>& points) {
     if (points.size() < 2) return;
-    body_ += "<polyline points=\"" + Points(points) + "\" fill=\"none\"" + StrokeAttributes() +
-             "/>\n";
+    Add("<polyline points=\"" + Points(points) + "\" fill=\"none\"" + StrokeAttributes() + "/>\n");
 }
 
 void SvgCanvas::DrawPolygon(const std::vector<CPoint>& points) {
     if (points.size() < 2) return;
-    body_ += "<polygon points=\"" + Points(points) + "\"" + FillAttribute() + StrokeAttributes() +
-             "/>\n";
+    Add("<polygon points=\"" + Points(points) + "\"" + FillAttribute() + StrokeAttributes() +
+        "/>\n");
 }
 
 void SvgCanvas::DrawRect(const CRect& rect) {
     const CRect r = rect.Normalized();
-    body_ += "<rect x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) +
-             "\" width=\"" + std::to_string(r.Width()) + "\" height=\"" +
-             std::to_string(r.Height()) + "\"" + FillAttribute() + StrokeAttributes() + "/>\n";
+    Add("<rect x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) + "\" width=\"" +
+        std::to_string(r.Width()) + "\" height=\"" + std::to_string(r.Height()) + "\"" +
+        FillAttribute() + StrokeAttributes() + "/>\n");
 }
 
 void SvgCanvas::FillRect(const CRect& rect, CColour colour) {
     const CRect r = rect.Normalized();
-    body_ += "<rect x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) +
-             "\" width=\"" + std::to_string(r.Width()) + "\" height=\"" +
-             std::to_string(r.Height()) + "\" fill=\"" + Colour(colour) + "\" stroke=\"none\"/>\n";
+    Add("<rect x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) + "\" width=\"" +
+        std::to_string(r.Width()) + "\" height=\"" + std::to_string(r.Height()) + "\" fill=\"" +
+        Colour(colour) + "\" stroke=\"none\"/>\n");
 }
 
 void SvgCanvas::DrawEllipse(const CRect& bounds) {
     const CRect r = bounds.Normalized();
-    body_ += "<ellipse cx=\"" + Num((r.left + r.right) / 2.0) + "\" cy=\"" +
-             Num((r.top + r.bottom) / 2.0) + "\" rx=\"" + Num(r.Width() / 2.0) + "\" ry=\"" +
-             Num(r.Height() / 2.0) + "\"" + FillAttribute() + StrokeAttributes() + "/>\n";
+    Add("<ellipse cx=\"" + Num((r.left + r.right) / 2.0) + "\" cy=\"" +
+        Num((r.top + r.bottom) / 2.0) + "\" rx=\"" + Num(r.Width() / 2.0) + "\" ry=\"" +
+        Num(r.Height() / 2.0) + "\"" + FillAttribute() + StrokeAttributes() + "/>\n");
 }
 
 void SvgCanvas::DrawArc(const CRect& bounds, CPoint start, CPoint end) {
@@ -280,7 +290,7 @@ void SvgCanvas::DrawArc(const CRect& bounds, CPoint start, CPoint end) {
     } else {
         d += radii + (turn > std::numbers::pi ? "1" : "0") + " 0 " + Num(x1) + " " + Num(y1);
     }
-    body_ += "<path d=\"" + d + "\" fill=\"none\"" + StrokeAttributes() + "/>\n";
+    Add("<path d=\"" + d + "\" fill=\"none\"" + StrokeAttributes() + "/>\n");
 }
 
 int SvgCanvas::EstimatedWidth(const std::string& text) const {
@@ -296,9 +306,10 @@ CSize SvgCanvas::TextExtent(const std::string& text) {
 
 void SvgCanvas::TextLine(int x, int baseline, const char* anchor, const std::string& text) {
     if (text.empty()) return;
-    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) + "\"";
-    if (*anchor) body_ += std::string(" text-anchor=\"") + anchor + "\"";
-    body_ += TextAttributes() + " xml:space=\"preserve\">" + Escape(text) + "</text>\n";
+    std::string element =
+        "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) + "\"";
+    if (*anchor) element += std::string(" text-anchor=\"") + anchor + "\"";
+    Add(element + TextAttributes() + " xml:space=\"preserve\">" + Escape(text) + "</text>\n");
 }
 
 void SvgCanvas::DrawText(CPoint topLeft, const std::string& text) {

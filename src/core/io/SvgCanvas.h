@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,16 @@ namespace tarnevo {
 // Exclusive-or drawing has no meaning in a file and is ignored.
 class SvgCanvas : public Canvas {
 public:
-    explicit SvgCanvas(CRect clipBox, double scale = 1.0);
+    static constexpr size_t kUnlimited = static_cast<size_t>(-1);
+
+    // Figures beyond `maxBytes` of SVG text are not kept, and Full() says so: a picture too
+    // large to write does not take the memory first.
+    explicit SvgCanvas(CRect clipBox, double scale = 1.0, size_t maxBytes = kUnlimited);
 
     void SetClipBox(const CRect& clipBox) { clip_ = clipBox; }
-    // The whole SVG document.
+    // The whole SVG document; incomplete when Full().
     std::string Document() const;
+    bool Full() const { return full_; }
 
     void SetPen(const CPen& pen) override { pen_ = pen; }
     void SetBrush(const CBrush& brush) override { brush_ = brush; }
@@ -54,6 +60,7 @@ private:
     int EstimatedWidth(const std::string& text) const;
     std::vector<std::string> WrapLines(const std::string& text, int width, bool wrap) const;
     void TextLine(int x, int baseline, const char* anchor, const std::string& text);
+    void Add(const std::string& element);
 
     CRect clip_;
     double scale_;
@@ -63,6 +70,8 @@ private:
     int fontPixels_ = 12;
     CColour textColour_ = 0;
     std::string body_;
+    size_t maxBytes_;
+    bool full_ = false;
 };
 
 }  // namespace tarnevo

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A→B→C in the main network, and sub-project 2 holding 1→2.
 const char* kPlan = R"({"format":"tarnevo-plan","version":1,
-    "project":{"name":"办公楼","start":"2026-03-02","timeUnit":"day"},
+    "project":{"name":"办公楼","start":"2026-03-02T00:00:00","timeUnit":"day"},
     "works":[{"code":"A","plannedDuration":5},{"code":"B","plannedDuration":3},
              {"code":"C","plannedDuration":2},
              {"code":"2","name":"装修","subproject":{"works":[
@@ -190,7 +190,7 @@ TEST_F(ApplyCommandTest, DeleteRelationTakesTheOneItNames) {
 }
 
 TEST_F(ApplyCommandTest, MalformedOperationWritesNothing) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {R"([{"op":"addWork"},{"op":"frobnicate"}])",
          "第2个操作（[1].op）：未知的操作“frobnicate”。"},
         {R"([{"op":"addWork","code":"D"},{"op":"deleteRelation","pred":"A","succ":"9"}])",
@@ -207,9 +207,24 @@ TEST_F(ApplyCommandTest, MalformedOperationWritesNothing) {
         {R"([{"op":"deleteWork","work":7}])", "第1个操作（[0].work）：应为工作代码"},
         {R"({"op":"undo"})", "操作列表应为数组。"},
         {R"([{"op":"undo",}])", "JSON 语法错误（第1行第"},
+        {R"([{"op":"addRelation","pred":"A","succ":"C","lag":1e400}])",
+         "JSON 数值超出范围（第1行第50列）。"},
+        {R"([{"op":"undo","x":)" + std::string(100000, '[') + std::string(100000, ']') + "}]",
+         "JSON 嵌套超过512层（第1行第529列）。"},
+        {R"([{"op":"modifyWork","work":"B","plannedDuration":1e300}])",
+         "第1个操作（[0].plannedDuration）：数值超出范围。"},
+        {R"([{"op":"modifyWork","work":"B","type":4294967296}])",
+         "第1个操作（[0].type）：应为0到2之间的整数。"},
+        {R"([{"op":"modifyWork","work":"B","actualStart":"+202-+3-+2T+0:+0:+0"}])",
+         "第1个操作（[0].actualStart）：应为日期（YYYY-MM-DDTHH:MM:SS）或 null。"},
+        {R"([{"op":"modifyWork","work":"B","finished":1}])",
+         "第1个操作（[0]）已完成（finished 为 1）却未开始（started 为 0）。"},
+        {R"([{"op":"addWork","code":"D","started":1,"finished":1,)"
+         R"("actualStart":"2026-03-05T00:00:00","actualFinish":"2026-03-04T00:00:00"}])",
+         "第1个操作（[0]）的实际开始时间晚于实际完成时间。"},
     };
     for (const auto& [ops, message] : cases) {
-        SCOPED_TRACE(ops);
+        SCOPED_TRACE(ops.substr(0, 200));
         EXPECT_EQ(Apply(ops), CPlanCommands::kRefused);
         EXPECT_NE(err.str().find(std::string("“") + Path("ops.json") + "”：" + message),
                   std::string::npos)

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 using PlanCommandsTest = test::CommandTestBase;
 
 const char* kJson = R"({"format":"tarnevo-plan","version":1,
-    "project":{"name":"办公楼","start":"2026-03-02","timeUnit":"day"},
+    "project":{"name":"办公楼","start":"2026-03-02T00:00:00","timeUnit":"day"},
     "works":[{"code":"1","name":"开挖, \"一区\"","plannedDuration":5},
              {"code":"2","name":"垫层","plannedDuration":2.5}],
     "relations":[{"pred":"1","succ":"2"}]})";
@@ -106,12 +106,40 @@ TEST_F(PlanCommandsTest, RefusedInputWritesNothing) {
               CPlanCommands::kUsage);
     EXPECT_EQ(commands.New(Path("n.pln"), std::string("  "), std::nullopt, std::nullopt),
               CPlanCommands::kUsage);
+    EXPECT_EQ(commands.New(Path("n.pln"), std::string("\r\n"), std::nullopt, std::nullopt),
+              CPlanCommands::kUsage);
+    EXPECT_EQ(commands.New(Path("n.pln"), std::nullopt, std::string("+202-+3-+2"), std::nullopt),
+              CPlanCommands::kUsage);
     EXPECT_EQ(commands.New(Path("n.pln"), std::nullopt, std::nullopt, std::string("week")),
               CPlanCommands::kUsage);
     EXPECT_FALSE(fs::exists(Path("new.pln")));
     EXPECT_FALSE(fs::exists(Path("out.json")));
     EXPECT_FALSE(fs::exists(Path("n.pln")));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(PlanCommandsTest, ExportWritesNoJsonThatImportWouldRefuse) {
+    Write("in.json", kJson);
+    ASSERT_EQ(commands.Import(Path("in.json"), Path("plan.pln")), CPlanCommands::kSuccess);
+    {
+        // A plan file from elsewhere with a work finished but never started.
+        CPlanReadResult plan = CPlanFile().Load(Path("plan.pln"));
+        ASSERT_TRUE(plan.Ok());
+        plan.project->FindWork("2")->timeInfo.finished = 1;
+        std::string error;
+        ASSERT_TRUE(CPlanFile().Save(Path("plan.pln"), *plan.project, EEditState::Select, error))
+            << error;
+    }
+    Write("out.json", "keep");
+    EXPECT_EQ(commands.Export(Path("plan.pln"), Path("out.json")), CPlanCommands::kRefused);
+    EXPECT_NE(
+        err.str().find("无法导出到“" + Path("out.json") +
+                       "”：工作“2”（works[1]）已完成（finished 为 1）却未开始（started 为 0）。"),
+        std::string::npos)
+        << err.str();
+    EXPECT_EQ(Read("out.json"), "keep");
+    // The other forms hold it.
+    EXPECT_EQ(commands.Export(Path("plan.pln"), Path("out.csv")), CPlanCommands::kSuccess);
 }
 
 TEST_F(PlanCommandsTest, NewPlanTakesItsOptions) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "../model/ModelTestSupport.h"
 #include "document/PlanFile.h"
@@ -56,7 +60,11 @@ std::unique_ptr<CMainProject> Import(const std::string& text) {
     return std::move(result.project);
 }
 
-std::string Export(const CMainProject& project) { return CPlanJsonWriter().Write(project); }
+std::string Export(const CMainProject& project) {
+    CPlanJsonText json = CPlanJsonWriter().Write(project);
+    EXPECT_TRUE(json.Ok()) << json.error;
+    return json.text;
+}
 
 TEST(PlanJson, ImportExportImportGivesTheSamePlan) {
     auto first = Import(kPlan);
@@ -150,7 +158,7 @@ TEST(PlanJson, ExportCarriesComputedFieldsAndDefaults) {
 
 TEST(PlanJson, HourPlanKeepsHoursAsFractionsOfDays) {
     auto project = Import(R"({"format":"tarnevo-plan","version":1,
-        "project":{"start":"2026-03-02","timeUnit":"hour"},
+        "project":{"start":"2026-03-02T00:00:00","timeUnit":"hour"},
         "calendars":[{"code":"1","name":"白班","week":[[0,1,1,1,1,1,0],[0,1,1,1,1,1,0]],
           "hours":[0,0,0,0,0,0,0,0,1,1,1,1,0,1,1,1,1,0,0,0,0,0,0,0]}],
         "works":[{"code":"1","plannedDuration":0.3333333333333333},
@@ -171,7 +179,7 @@ TEST(PlanJson, HourPlanKeepsHoursAsFractionsOfDays) {
 }
 
 std::string WithWorks(const std::string& works, const std::string& relations = "[]") {
-    return R"({"format":"tarnevo-plan","version":1,"project":{"start":"2026-03-02"},"works":)" +
+    return R"({"format":"tarnevo-plan","version":1,"project":{"start":"2026-03-02T00:00:00"},"works":)" +
            works + R"(,"relations":)" + relations + "}";
 }
 
@@ -201,9 +209,8 @@ TEST(PlanJson, BadInputIsRefusedNamingThePlace) {
          "工作“3”（works[0]）的剩余时间不能大于计划持续时间。"},
         {WithWorks(R"([{"code":"1","plannedDuration":1e300}])"),
          "工作“1”（works[0].plannedDuration）：数值超出范围。"},
-        {WithWorks(R"([{"code":"1","type":3}])"),
-         "工作“1”（works[0].type）：应为0到2之间的整数。"},
-        {WithWorks(R"([{"code":"1","actualStart":"2026-02-30"}])"),
+        {WithWorks(R"([{"code":"1","type":3}])"), "工作“1”（works[0].type）：应为0到2之间的整数。"},
+        {WithWorks(R"([{"code":"1","actualStart":"2026-02-30T00:00:00"}])"),
          "工作“1”（works[0].actualStart）：应为日期（YYYY-MM-DDTHH:MM:SS）或 null。"},
         {WithWorks(R"([{"code":"1","calendar":"9"}])"),
          "工作“1”（works[0].calendar）：日历“9”不存在。"},
@@ -227,8 +234,7 @@ TEST(PlanJson, BadInputIsRefusedNamingThePlace) {
          "紧前关系！新加入的1与2之间的关系不合法！"},
         {WithWorks(R"([{"code":"1","subproject":{"works":[]}}])"),
          "works[0].subproject：子工程中至少要有一项工作。"},
-        {WithWorks(
-             R"([{"code":"1","subproject":{"works":[{"code":"1","plannedDuration":-2}]}}])"),
+        {WithWorks(R"([{"code":"1","subproject":{"works":[{"code":"1","plannedDuration":-2}]}}])"),
          "工作“1”（works[0].subproject.works[0]）的计划持续时间不能为负数。"},
         {R"({"format":"tarnevo-plan","version":1,"calendars":[{"code":"2"}]})",
          "calendars：缺少默认日历“1”。"},
@@ -238,12 +244,191 @@ TEST(PlanJson, BadInputIsRefusedNamingThePlace) {
          "工作“1”（works[0].name）：文本中不能含有零字符。"},
         {R"({"format":"tarnevo-plan","version":1,"project":{"name":"办公楼😀"}})",
          "project.name：文本中含有无法保存到计划文件的字符。"},
+        {R"({"format":"tarnevo-plan","version":1,"project":{"name":""}})",
+         "project.name：必须输入项目名称！"},
+        {R"({"format":"tarnevo-plan","version":1,"project":{"name":" \t\n"}})",
+         "project.name：必须输入项目名称！"},
+        // Numbers beyond a double stop the parser; numbers beyond their field are refused there.
+        {R"({"format":"tarnevo-plan","version":1,"works":[{"code":"1","plannedDuration":1e400}]})",
+         "JSON 数值超出范围（第1行第77列）。"},
+        {"{\n  \"format\": -1e999\n}", "JSON 数值超出范围（第2行第13列）。"},
+        {R"({"format":"tarnevo-plan","version":1,"project":{"duration":)" +
+             std::string(1 << 20, '9') + "}}",
+         "JSON 数值超出范围（第1行第60列）。"},
+        {R"({"format":"tarnevo-plan","version":1,"x":)" + std::string(600, '[') +
+             std::string(600, ']') + "}",
+         "JSON 嵌套超过512层（第1行第553列）。"},
+        {R"({"format":"tarnevo-plan","version":1,"x":)" + std::string(511, '[') +
+             std::string(511, ']') + "}",
+         "x：未知的成员。"},
+        {R"({"format":"tarnevo-plan","version":4294967297})",
+         "version：不支持的版本，只能读取版本 1。"},
+        {WithWorks(R"([{"code":"1","type":4294967297}])"),
+         "工作“1”（works[0].type）：应为0到2之间的整数。"},
+        {WithWorks(R"([{"code":"1","constraintKind":1e300}])"),
+         "工作“1”（works[0].constraintKind）：应为0到9之间的整数。"},
+        {WithWorks(R"([{"code":"1","percentComplete":-2147483649}])"),
+         "工作“1”（works[0].percentComplete）：应为0到100之间的整数。"},
+        {WithWorks(R"([{"code":"1","started":18446744073709551616}])"),
+         "工作“1”（works[0].started）：应为0到1之间的整数。"},
+        {WithWorks(R"([{"code":"1","remainingDuration":-1e300}])"),
+         "工作“1”（works[0].remainingDuration）：数值超出范围。"},
+        {WithWorks(two, R"([{"pred":"1","succ":"2","lag":1e300}])"),
+         "第1个关系（relations[0].lag）：数值超出范围。"},
+        {WithWorks(R"([{"code":"1","subproject":{"expanded":2147483648,"works":[{"code":"1"}]}}])"),
+         "works[0].subproject.expanded：应为0到1之间的整数。"},
+        {R"({"format":"tarnevo-plan","version":1,"calendars":[{"code":"1",)"
+         R"("week":[[1,1,1,1,1,1,1e20],[1,1,1,1,1,1,1]]}]})",
+         "日历“1”（calendars[0].week）：应为0到1之间的整数。"},
+        {R"({"format":"tarnevo-plan","version":1,"calendars":[{"code":"1",)"
+         R"("specialDays":[{"date":null}]}]})",
+         "日历“1”（calendars[0].specialDays[0].date）：特殊日期必须有日期。"},
+        {R"({"format":"tarnevo-plan","version":1,"calendars":[{"code":"1",)"
+         R"("specialDays":[{"date":"2026-05-01T00:00:00","working":2}]}]})",
+         "日历“1”（calendars[0].specialDays[0].working）：应为0到1之间的整数。"},
+        {R"({"format":"tarnevo-plan","version":1,"project":{"start":null}})",
+         "project.start：工程必须有开始时间。"},
     };
     for (const Case& c : cases) {
         CPlanJsonResult result = CPlanJsonReader(kToday).Read(c.json);
         EXPECT_FALSE(result.Ok()) << c.json;
         EXPECT_EQ(result.error, c.message) << c.json;
     }
+}
+
+TEST(PlanJson, DatesOnlyInTheFullForm) {
+    for (const char* date :
+         {"+202-+3-+2T+0:+0:+0", "2026-03-02", "2026-03-02T08:30", " 2026-03-02T00:00:00",
+          "2026-03-02T00:00:00 ", "2026-03-02 00:00:00", "2026-3-2T0:0:0", "2026-03-02T24:00:00",
+          "2026-03-02T08:60:00", "2026-03-02T08:30:60", "2026-13-02T00:00:00",
+          "0099-12-31T00:00:00", "2026-03-02T08:30:00Z", "-026-03-02T00:00:00", ""}) {
+        const CPlanJsonResult result = CPlanJsonReader(kToday).Read(
+            WithWorks(std::string(R"([{"code":"1","constraintDate":")") + date + R"("}])"));
+        EXPECT_EQ(result.error,
+                  "工作“1”（works[0].constraintDate）：应为日期（YYYY-MM-DDTHH:MM:SS）或 null。")
+            << date;
+    }
+    // The ends of the range, and null for "no date".
+    for (const char* date : {"\"0100-01-02T00:00:00\"", "\"9999-12-31T23:59:59\"", "null"}) {
+        auto project =
+            Import(WithWorks(std::string(R"([{"code":"1","constraintDate":)") + date + "}]"));
+        ASSERT_TRUE(project) << date;
+        const CDateTime stored = project->FindWork("1")->timeInfo.constraintDate;
+        EXPECT_EQ(stored.IsNoDate() ? "null" : "\"" + stored.ToIsoString() + "\"", date);
+    }
+}
+
+TEST(PlanJson, ProgressThatContradictsItselfIsRefused) {
+    const std::string refusedUnstarted =
+        "工作“1”（works[0]）已完成（finished 为 1）却未开始（started 为 0）。";
+    const std::string refusedOrder = "工作“1”（works[0]）的实际开始时间晚于实际完成时间。";
+    const std::pair<const char*, std::string> cases[] = {
+        {R"("finished":1,"remainingDuration":0)", refusedUnstarted},
+        {R"("finished":1,"actualFinish":"2026-03-07T00:00:00")", refusedUnstarted},
+        {R"("started":1,"finished":1,"actualStart":"2026-03-05T00:00:00",)"
+         R"("actualFinish":"2026-03-04T00:00:00")",
+         refusedOrder},
+        // What the program itself records is kept: a work with nothing to do finishes
+        // unstarted; a zero-length work starts and finishes at once; taking progress back
+        // clears the flags and leaves the dates.
+        {R"("type":1,"plannedDuration":0,"remainingDuration":0,"finished":1,)"
+         R"("actualFinish":"2026-03-02T00:00:00")",
+         ""},
+        {R"("type":1,"plannedDuration":3,"remainingDuration":0,"finished":1)", ""},
+        {R"("plannedDuration":0,"finished":1)", ""},
+        {R"("started":1,"finished":1,"actualStart":"2026-03-04T00:00:00",)"
+         R"("actualFinish":"2026-03-04T00:00:00")",
+         ""},
+        {R"("actualStart":"2026-03-05T00:00:00","actualFinish":"2026-03-04T00:00:00")", ""},
+        {R"("started":1,"actualStart":"2026-03-05T00:00:00","actualFinish":"2026-03-04T00:00:00")",
+         ""},
+    };
+    for (const auto& [members, message] : cases) {
+        const CPlanJsonResult result = CPlanJsonReader(kToday).Read(
+            WithWorks(std::string(R"([{"code":"1",)") + members + "}]"));
+        EXPECT_EQ(result.error, message) << members;
+    }
+}
+
+std::string SamplePlan() {
+    std::ifstream in(std::string(TARNEVO_FIXTURES_DIR) + "/../../examples/office-building.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(PlanJson, ExportReadsBackToTheSameText) {
+    const std::string plans[] = {
+        SamplePlan(),
+        kPlan,
+        // An hour plan without a name, at the ends of the range of dates.
+        R"({"format":"tarnevo-plan","version":1,"project":{"start":"2026-03-02T08:00:00",
+            "timeUnit":"hour"},
+            "calendars":[{"code":"1","specialDays":[{"date":"9999-12-31T00:00:00","working":1}]}],
+            "works":[{"code":"1","plannedDuration":0.2916666666666667,"constraintKind":1,
+                      "constraintDate":"0100-01-02T00:00:00"},
+                     {"code":"2","plannedDuration":0.125,"plannedStart":"9999-12-31T23:59:59"}],
+            "relations":[{"pred":"1","succ":"2","type":"SS","lag":-0.041666666666666664}]})",
+        // Progress the program records, nested sub-projects.
+        WithWorks(R"([{"code":"1","type":1,"plannedDuration":0,"remainingDuration":0,
+                       "finished":1,"actualFinish":"2026-03-02T00:00:00"},
+                      {"code":"2","plannedDuration":4,"remainingDuration":0,"started":1,
+                       "finished":1,"actualStart":"2026-03-02T00:00:00",
+                       "actualFinish":"2026-03-06T00:00:00","actualDuration":4,
+                       "percentComplete":100},
+                      {"code":"3","actualStart":"2026-03-09T00:00:00",
+                       "actualFinish":"2026-03-08T00:00:00"},
+                      {"code":"4","subproject":{"works":[{"code":"1","subproject":{
+                          "works":[{"code":"1","plannedDuration":2}]}}]}}])",
+                  R"([{"pred":"2","succ":"3"},{"pred":"3","succ":"4","lag":1.5}])"),
+    };
+    for (const std::string& plan : plans) {
+        auto first = Import(plan);
+        ASSERT_TRUE(first) << plan.substr(0, 200);
+        const std::string exported = Export(*first);
+        auto second = Import(exported);
+        ASSERT_TRUE(second) << exported;
+        EXPECT_EQ(Export(*second), exported);
+    }
+}
+
+TEST(PlanJson, ExportRefusesWhatImportWouldRefuse) {
+    struct Case {
+        std::function<void(CMainProject&)> damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](CMainProject& p) { p.FindWork("1")->timeInfo.earlyFinish = CDateTime(3e6); },
+         "工作“1”（works[0].earlyFinish）：日期超出范围（0100年到9999年）。"},
+        {[](CMainProject& p) { p.planInfo.finishDate = CDateTime(-7e5); },
+         "project.finish：日期超出范围（0100年到9999年）。"},
+        {[](CMainProject& p) { p.planInfo.startDate = CDateTime(0, EDateStatus::Invalid); },
+         "project.start：工程必须有开始时间。"},
+        {[](CMainProject& p) { p.calendars.Find("1")->AppendSpecialDay(CDateTime::NoDate(), 0); },
+         "日历“1”（calendars[0].specialDays[0].date）：特殊日期必须有日期。"},
+        {[](CMainProject& p) { p.FindWork("2")->timeInfo.totalFloat = CSpan(std::nan("")); },
+         "工作“2”（works[1].totalFloat）：数值超出范围。"},
+        {[](CMainProject& p) { p.FindWork("1")->successors[0]->lag = CSpan(1e300); },
+         "第1个关系（relations[0].lag）：数值超出范围。"},
+        {[](CMainProject& p) { p.FindWork("2")->timeInfo.finished = 1; },
+         "工作“2”（works[1]）已完成（finished 为 1）却未开始（started 为 0）。"},
+    };
+    for (const Case& c : cases) {
+        auto project =
+            Import(WithWorks(R"([{"code":"1"},{"code":"2"}])", R"([{"pred":"1","succ":"2"}])"));
+        ASSERT_TRUE(project);
+        c.damage(*project);
+        const CPlanJsonText json = CPlanJsonWriter().Write(*project);
+        EXPECT_EQ(json.error, c.message);
+        EXPECT_EQ(json.text, "");
+    }
+    // A blank name is left out, so the plan reads back without one.
+    auto project = Import(WithWorks("[]"));
+    ASSERT_TRUE(project);
+    project->planInfo.projectName = "  ";
+    const std::string exported = Export(*project);
+    EXPECT_FALSE(Json::parse(exported)["project"].contains("name"));
+    ASSERT_TRUE(Import(exported));
 }
 
 TEST(PlanJson, SubprojectsNestNoDeeperThanTheLimit) {
@@ -280,11 +465,9 @@ TEST(PlanJson, OmittedFieldsTakeTheNewPlanDefaults) {
 }
 
 TEST(PlanJson, SamplePlanIsAccepted) {
-    std::ifstream in(std::string(TARNEVO_FIXTURES_DIR) + "/../../examples/office-building.json");
-    ASSERT_TRUE(in);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto project = Import(text.str());
+    const std::string text = SamplePlan();
+    ASSERT_FALSE(text.empty());
+    auto project = Import(text);
     ASSERT_TRUE(project);
     size_t works = 0;
     for (const auto& entry : project->workMap) {

@@ -30,7 +30,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         std::ofstream(Path("in.json")) << R"({"format":"tarnevo-plan","version":1,
-            "project":{"name":"办公楼","start":"2026-03-02"},
+            "project":{"name":"办公楼","start":"2026-03-02T00:00:00"},
             "works":[{"code":"1","name":"开挖<A&B>","plannedDuration":5},
                      {"code":"2","name":"垫层","plannedDuration":2},
                      {"code":"3","name":"砌墙","plannedDuration":3}],
@@ -115,6 +115,23 @@ TEST_F(RenderCommandTest, EmptyFileIsDrawnAsANewPlan) {
         << err.str();
     EXPECT_EQ(Read("empty.svg").rfind("<?xml", 0), 0u);
     EXPECT_EQ(Read("empty.pln"), "");
+}
+
+TEST_F(RenderCommandTest, SvgIsRefusedPastItsSizeLimit) {
+    CRenderCommand whole(out, err, kToday);
+    ASSERT_EQ(whole.Render(Path("plan.pln"), "logic", Path("whole.svg")), CRenderCommand::kSuccess);
+    const size_t size = Read("whole.svg").size();
+    std::ofstream(Path("old.svg")) << "keep";
+    CRenderCommand limited(out, err, kToday, {}, size / 2);
+    EXPECT_EQ(limited.Render(Path("plan.pln"), "logic", Path("old.svg")), CRenderCommand::kRefused);
+    EXPECT_NE(err.str().find("图形太大（SVG 文件超过上限 " + std::to_string(size / 2) +
+                             " 字节），不能输出 SVG。"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(Read("old.svg"), "keep");
+    CRenderCommand roomy(out, err, kToday, {}, size);
+    EXPECT_EQ(roomy.Render(Path("plan.pln"), "logic", Path("old.svg")), CRenderCommand::kSuccess);
+    EXPECT_EQ(Read("old.svg"), Read("whole.svg"));
 }
 
 TEST_F(RenderCommandTest, PngGoesThroughTheRasteriserWithinItsSizeLimit) {

@@ -67,6 +67,26 @@ TEST(SvgCanvasTest, DocumentIsWellFormedWithViewBoxOfTheClipBoxAndScaledSize) {
     EXPECT_NE(doc.find("<polyline points=\"0,0 5,5\" fill=\"none\""), std::string::npos);
 }
 
+TEST(SvgCanvasTest, FiguresPastTheLimitAreDroppedWhole) {
+    SvgCanvas unlimited(CRect{0, 0, 100, 100});
+    SvgCanvas limited(CRect{0, 0, 100, 100}, 1.0, 300);
+    for (int i = 0; i < 20; ++i) {
+        for (SvgCanvas* canvas : {&unlimited, &limited}) {
+            canvas->DrawLine(CPoint{i, 0}, CPoint{i, 100});
+            canvas->DrawText(CPoint{i, 50}, "工作");
+        }
+    }
+    EXPECT_FALSE(unlimited.Full());
+    EXPECT_TRUE(limited.Full());
+    const std::string whole = unlimited.Document();
+    const std::string cut = limited.Document();
+    EXPECT_TRUE(WellFormed(cut)) << cut;
+    EXPECT_LT(cut.size(), whole.size());
+    EXPECT_LE(cut.size() - SvgCanvas(CRect{0, 0, 100, 100}).Document().size(), 300u);
+    // What was kept is the start of the whole picture.
+    EXPECT_EQ(whole.compare(0, cut.size() - 7, cut, 0, cut.size() - 7), 0);
+}
+
 TEST(SvgCanvasTest, EscapesMarkupAndRepairsTextThatXmlCannotHold) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a<b & \"c\" 'd'>", "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;"},
