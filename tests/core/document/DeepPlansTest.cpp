@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlanGenerator.h"
+#include "arrow/rows/LayoutCheck.h"
 #include "arrow/rows/RowSeam.h"
 #include "document/Plan.h"
 #include "document/PlanFile.h"
@@ -61,6 +62,19 @@ TEST(DeepPlans, AChainOf300000WorksIsReadCalculatedEditedLaidOutAndSavedBack) {
         plan->EndChange(steps);
     }
     ExpectSameAfterSavingAndReading(*plan);
+}
+
+// One node with 3,000 lines out and one with 3,000 in: the layout walk takes the out-lines in
+// order, which it once sorted afresh before each of them.
+TEST(DeepPlans, AFanOf3000WorksIsLaidOutSoundly) {
+    CPlanRecipe recipe;
+    recipe.works = 3002;
+    recipe.shape = EPlanShape::Fan;
+    std::unique_ptr<CPlan> plan = Read(recipe);
+    ASSERT_TRUE(plan);
+    const CLayoutCheck::Counts faults = CLayoutCheck::Check(*plan);
+    EXPECT_EQ(faults.Total(), 0) << CLayoutCheck::Describe(faults);
+    EXPECT_GE(CLayoutCheck::RowsUsed(*plan), 3000);
 }
 
 TEST(DeepPlans, SubprojectsNested100LevelsAreReadCalculatedAndSavedBack) {

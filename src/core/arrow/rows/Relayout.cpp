@@ -37,7 +37,7 @@ void CRelayout::Run() {
     for (auto& node : network_.nodes) {
         if (node->deleted || !node->inLines.empty()) continue;
         SortOut(*node);
-        const std::vector<CLine*> order = Out(*node);
+        const std::vector<CLine*> order = Out(*node).lines;
         for (CLine* line : order) PlaceFrom(*line, nullptr);
     }
     // Only a damaged network (a loop, a line without ends) leaves anything behind.
@@ -47,18 +47,34 @@ void CRelayout::Run() {
         if (!node->placed && !node->deleted) SetY(*node, area_.FreeRowBelow(node->x));
 }
 
-std::vector<CLine*>& CRelayout::Out(const CNode& node) {
+CRelayout::COut& CRelayout::Out(const CNode& node) {
     auto it = out_.find(&node);
-    if (it == out_.end()) it = out_.emplace(&node, node.outLines).first;
+    if (it == out_.end()) it = out_.emplace(&node, COut{node.outLines, 0}).first;
     return it->second;
 }
 
+bool CRelayout::InOrder(const std::vector<CLine*>& lines) const {
+    // Between lines with both ends, Before is a strict weak order: no neighbours out of order
+    // means no pair out of order, and the exchange sort swaps nothing. A line without an end
+    // compares equal to every other, which breaks that, so its list is always sorted.
+    for (const CLine* line : lines)
+        if (!line->fromNode || !line->toNode) return false;
+    for (size_t k = 1; k < lines.size(); ++k)
+        if (Before(*lines[k], *lines[k - 1])) return false;
+    return true;
+}
+
 void CRelayout::SortOut(const CNode& node) {
+    COut& out = Out(node);
+    std::vector<CLine*>& lines = out.lines;
+    // A walk re-sorts before every line it takes: on a node with thousands of out-lines the sort
+    // itself would cost the square of their number each time.
+    if (InOrder(lines)) return;
     // An exchange sort: the order among lines that compare equal depends on it.
-    std::vector<CLine*>& lines = Out(node);
     for (size_t j = 0; j < lines.size(); ++j)
         for (size_t i = lines.size() - 1; i > j; --i)
             if (Before(*lines[i], *lines[j])) std::swap(lines[i], lines[j]);
+    ++out.changes;
 }
 
 bool CRelayout::Before(const CLine& a, const CLine& b) const {
@@ -150,17 +166,23 @@ void CRelayout::PlaceFrom(CLine& line, CLine* via) {
             FitVia(walk.via, *p, p->y);
         }
         if (walk.resort) SortOut(*walk.q);
-        const std::vector<CLine*>& order = Out(*walk.q);
-        auto next = std::find_if(order.begin(), order.end(), [&walk](const CLine* l) {
-            return std::find(walk.done.begin(), walk.done.end(), l) == walk.done.end();
-        });
+        const COut& outs = Out(*walk.q);
+        const std::vector<CLine*>& order = outs.lines;
+        if (outs.changes != walk.orderSeen) {
+            walk.orderSeen = outs.changes;
+            walk.from = 0;
+        }
+        auto next =
+            std::find_if(order.begin() + static_cast<std::ptrdiff_t>(walk.from), order.end(),
+                         [&walk](const CLine* l) { return !walk.done.count(l); });
+        walk.from = static_cast<size_t>(next - order.begin());
         if (next == order.end()) {
             onWalk_[walk.q] = false;
             walks.pop_back();
             continue;
         }
         CLine& out = **next;
-        walk.done.push_back(&out);
+        walk.done.insert(&out);
         walk.fitPending = walk.done.size() == 1 && walk.resort;
         CLine* from = walk.line;
         // May push a walk of its own, which ends before this one goes on.

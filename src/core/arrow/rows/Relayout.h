@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tarnevo {
@@ -38,14 +39,26 @@ private:
         CNode* q;
         bool resort;
         bool fitPending = false;  // `via` is fitted once the first out-line has been walked
-        std::vector<const CLine*> done;
+        std::unordered_set<const CLine*> done;
+        // Where the next line not yet walked is looked for: every line before it has been
+        // walked, as long as the order is the one of `orderSeen`.
+        size_t from = 0;
+        uint64_t orderSeen = 0;
+    };
+    // A node's out-lines in walking order, and how often that order has changed.
+    struct COut {
+        std::vector<CLine*> lines;
+        uint64_t changes = 0;
     };
 
     void PlaceFrom(CLine& line, CLine* via);
     // Places `line` as far as it can without walking on; pushes the walk on from its head.
     void Enter(CLine& line, CLine* via, std::vector<CWalk>& walks);
+    // The exchange sort of the node's out-lines; skipped when they are in order already, which
+    // leaves them as the sort would (see InOrder).
     void SortOut(const CNode& node);
-    std::vector<CLine*>& Out(const CNode& node);
+    bool InOrder(const std::vector<CLine*>& lines) const;
+    COut& Out(const CNode& node);
     // `via` (the line into `p`) gets a row at `y` or, when that run is taken, the free row below
     // the run's right end; its tail goes with it when it has no row yet.
     void FitVia(CLine* via, const CNode& p, int32_t y);
@@ -62,7 +75,7 @@ private:
     CBaseProject& network_;
     CRowArea& area_;
     int32_t rh_;
-    std::unordered_map<const CNode*, std::vector<CLine*>> out_;
+    std::unordered_map<const CNode*, COut> out_;
     std::unordered_map<const CNode*, size_t> position_;
     std::unordered_map<const CNode*, bool> onWalk_;
     std::unordered_map<const CLine*, bool> continued_;
