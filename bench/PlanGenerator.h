@@ -6,6 +6,7 @@
 // Header-only and free of the program's own headers, so that anything can include it.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,15 @@ struct CPlanRecipe {
     int subprojectWorks = 3;
     uint32_t seed = 17;
     std::string start = "2026-03-02T00:00:00";
+    // An hour plan: durations and lags count hours instead of days.
+    bool hourUnits = false;
+    // Calendar "1" is a site calendar: Monday to Friday, 08-12 and 13-17, and five holidays a
+    // year (1 Jan, 1 May, 1-2 Oct, 25 Dec) for the hundred years from the start's.
+    bool siteCalendar = false;
+    // Every k-th work takes no time; none when 0.
+    int milestoneEvery = 0;
+    // The lags of relations into odd-numbered works run backwards (leads).
+    bool leads = false;
 };
 
 namespace detail {
@@ -98,13 +108,60 @@ inline std::vector<CRelation> Relations(const CPlanRecipe& recipe, std::vector<i
             }
             break;
     }
+    if (recipe.milestoneEvery > 0)
+        for (int i = recipe.milestoneEvery; i <= n; i += recipe.milestoneEvery) days[i] = 0;
+    if (recipe.leads)
+        for (CRelation& r : relations)
+            if (r.succ % 2 == 1) r.lag = -r.lag;
     return relations;
 }
 
-inline std::string Calendars(int count) {
+// A span of whole units as plan JSON writes it: days, so an hour is 1/24 to full precision.
+inline std::string SpanText(int units, bool hourUnits) {
+    if (!hourUnits) return std::to_string(units);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", units / 24.0);
+    return text;
+}
+
+inline std::string FlagList(const int* flags, int count) {
+    std::string json = "[";
+    for (int i = 0; i < count; ++i) json += std::string(i > 0 ? "," : "") + (flags[i] ? "1" : "0");
+    return json + "]";
+}
+
+inline std::string Date(int year, int month, int day) {
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02dT00:00:00", year, month, day);
+    return date;
+}
+
+inline std::string SiteCalendar(int firstYear) {
+    const int week[7] = {0, 1, 1, 1, 1, 1, 0};
+    int hours[24];
+    for (int h = 0; h < 24; ++h) hours[h] = (h >= 8 && h < 12) || (h >= 13 && h < 17);
+    std::string json = R"({"code":"1","name":"工地日历","week":[)" + FlagList(week, 7) + "," +
+                       FlagList(week, 7) + R"(],"hours":)" + FlagList(hours, 24) +
+                       R"(,"specialDays":[)";
+    const int holidays[][2] = {{1, 1}, {5, 1}, {10, 1}, {10, 2}, {12, 25}};
+    bool first = true;
+    for (int year = firstYear; year < firstYear + 100; ++year)
+        for (const auto& [month, day] : holidays) {
+            json += std::string(first ? "" : ",") + R"({"date":")" + Date(year, month, day) +
+                    R"(","working":0})";
+            first = false;
+        }
+    return json + "]}";
+}
+
+inline std::string Calendars(int count, bool siteCalendar, int firstYear) {
     std::string json = "[";
     for (int k = 1; k <= count; ++k) {
         if (k > 1) json += ',';
+        if (k == 1 && siteCalendar) {
+            json += SiteCalendar(firstYear);
+            continue;
+        }
         // Five, six or seven working days a week, and a holiday of its own each month.
         const int workingDays = 5 + (k - 1) % 3;
         std::string week = "[";
@@ -119,22 +176,21 @@ inline std::string Calendars(int count) {
         json += R"(],"specialDays":[)";
         for (int month = 1; month <= 12; ++month) {
             const int day = 1 + (k * 7 + month) % 28;
-            char date[32];
-            std::snprintf(date, sizeof date, "2026-%02d-%02dT00:00:00", month, day);
-            json += std::string(month > 1 ? "," : "") + R"({"date":")" + date + R"(","working":0})";
+            json += std::string(month > 1 ? "," : "") + R"({"date":")" + Date(2026, month, day) +
+                    R"(","working":0})";
         }
         json += "]}";
     }
     return json + "]";
 }
 
-inline std::string Works(int n, int calendars, const std::vector<int>& days,
+inline std::string Works(int n, int calendars, const std::vector<int>& days, bool hourUnits,
                          const std::string& last) {
     std::string json = "[";
     for (int i = 1; i <= n; ++i) {
         if (i > 1) json += ',';
         json += R"({"code":")" + std::to_string(i) + R"(","name":"工作)" + std::to_string(i) +
-                R"(","plannedDuration":)" + std::to_string(days[i]);
+                R"(","plannedDuration":)" + SpanText(days[i], hourUnits);
         if (calendars > 1) json += R"(,"calendar":")" + std::to_string(1 + (i - 1) % calendars) + '"';
         if (i == n && !last.empty()) json += R"(,"subproject":)" + last;
         json += '}';
@@ -142,20 +198,20 @@ inline std::string Works(int n, int calendars, const std::vector<int>& days,
     return json + "]";
 }
 
-inline std::string RelationList(const std::vector<CRelation>& relations) {
+inline std::string RelationList(const std::vector<CRelation>& relations, bool hourUnits) {
     std::string json = "[";
     bool first = true;
     for (const CRelation& r : relations) {
         json += first ? "" : ",";
         first = false;
         json += R"({"pred":")" + std::to_string(r.pred) + R"(","succ":")" + std::to_string(r.succ) +
-                R"(","type":")" + r.type + R"(","lag":)" + std::to_string(r.lag) + "}";
+                R"(","type":")" + r.type + R"(","lag":)" + SpanText(r.lag, hourUnits) + "}";
     }
     return json + "]";
 }
 
 // The sub-project `levels` deep: a chain of works whose last holds the next level.
-inline std::string Subproject(int levels, int works) {
+inline std::string Subproject(int levels, int works, bool hourUnits) {
     std::string inner;
     for (int level = 0; level < levels; ++level) {
         CPlanRecipe chain;
@@ -163,8 +219,8 @@ inline std::string Subproject(int levels, int works) {
         chain.shape = EPlanShape::Chain;
         std::vector<int> days;
         const std::vector<CRelation> relations = Relations(chain, days);
-        inner = R"({"expanded":1,"works":)" + Works(works, 1, days, inner) +
-                R"(,"relations":)" + RelationList(relations) + "}";
+        inner = R"({"expanded":1,"works":)" + Works(works, 1, days, hourUnits, inner) +
+                R"(,"relations":)" + RelationList(relations, hourUnits) + "}";
     }
     return inner;
 }
@@ -176,12 +232,19 @@ inline std::string GeneratedPlan(const CPlanRecipe& recipe) {
     const std::vector<detail::CRelation> relations = detail::Relations(recipe, days);
     std::string json = R"({"format":"tarnevo-plan","version":1,)"
                        R"("project":{"name":"bench","start":")" +
-                       recipe.start + R"("},)";
-    if (recipe.calendars > 1) json += R"("calendars":)" + detail::Calendars(recipe.calendars) + ",";
+                       recipe.start + (recipe.hourUnits ? R"(","timeUnit":"hour)" : "") + R"("},)";
+    if (recipe.calendars > 1 || recipe.siteCalendar)
+        json += R"("calendars":)" +
+                detail::Calendars(recipe.calendars, recipe.siteCalendar,
+                                  std::atoi(recipe.start.substr(0, 4).c_str())) +
+                ",";
     const std::string last =
-        recipe.nesting > 0 ? detail::Subproject(recipe.nesting, recipe.subprojectWorks) : "";
-    json += R"("works":)" + detail::Works(recipe.works, recipe.calendars, days, last) +
-            R"(,"relations":)" + detail::RelationList(relations) + "}";
+        recipe.nesting > 0
+            ? detail::Subproject(recipe.nesting, recipe.subprojectWorks, recipe.hourUnits)
+            : "";
+    json += R"("works":)" +
+            detail::Works(recipe.works, recipe.calendars, days, recipe.hourUnits, last) +
+            R"(,"relations":)" + detail::RelationList(relations, recipe.hourUnits) + "}";
     return json;
 }
 
