@@ -10,20 +10,15 @@
 // runs a fixed number of iterations, and every measured edit is undone outside the measurement
 // (or alternates with its reverse) so that each iteration edits a plan of the same size.
 #include <benchmark/benchmark.h>
-#include <time.h>
-#include <unistd.h>
 
+#include "BarePass.h"
+#include "CpuTime.h"
 #include "PlanGenerator.h"
+#include "TemporaryFile.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "document/PlanFile.h"
 #include "document/TarnevoDoc.h"
@@ -36,7 +31,7 @@
 namespace {
 
 using namespace tarnevo;
-using tarnevo::bench::GeneratedPlan;
+using namespace tarnevo::bench;
 
 CDateTime Today() {
     return CDateTime::FromCivil(2026, 3, 2);
@@ -45,28 +40,6 @@ CDateTime Today() {
 std::string Code(int number) {
     return std::to_string(number);
 }
-
-// A plan file in the temporary directory, removed with the object.
-class TemporaryPlanFile {
-public:
-    TemporaryPlanFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tarnevo-edits-XXXXXX.pln").string();
-        const int fd = mkstemps(pattern.data(), 4);
-        if (fd < 0) return;
-        close(fd);
-        path_ = pattern;
-    }
-    ~TemporaryPlanFile() {
-        if (!path_.empty()) std::remove(path_.c_str());
-    }
-    TemporaryPlanFile(const TemporaryPlanFile&) = delete;
-    TemporaryPlanFile& operator=(const TemporaryPlanFile&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 // The generated plan in a document: imported from its JSON, saved and opened as a plan file,
 // with a Ui that shows nothing, a fixed clock and one view whose refresh only counts itself.
@@ -78,7 +51,7 @@ public:
             error_ = read.error;
             return;
         }
-        TemporaryPlanFile file;
+        CTemporaryFile file(".pln");
         if (file.Path().empty()) {
             error_ = "no temporary file";
             return;
@@ -149,106 +122,6 @@ void DeleteWork(CMainProject& plan, int number) {
     plan.DeleteWork(Code(number), true);
 }
 
-// --- The floor ---
-
-// The plan's network as flat arrays in its dependency order: whole-day durations and every
-// relation read as finish-to-start with its lag.
-struct BareNetwork {
-    std::vector<int32_t> duration;
-    std::vector<int32_t> firstSuccessor;  // offsets into `successor` and `lag`, one past the end
-    std::vector<int32_t> successor;
-    std::vector<int32_t> lag;
-};
-
-struct BareDates {
-    std::vector<int32_t> earlyStart, earlyFinish, lateStart, lateFinish;
-};
-
-BareNetwork BareOf(const CMainProject& plan) {
-    BareNetwork net;
-    std::unordered_map<const CWork*, int32_t> index;
-    for (const CWork* work : plan.works) index.emplace(work, static_cast<int32_t>(index.size()));
-    net.firstSuccessor.push_back(0);
-    for (const CWork* work : plan.works) {
-        net.duration.push_back(
-            static_cast<int32_t>(std::lround(work->timeInfo.plannedDuration.days)));
-        for (const auto& entry : work->successors) {
-            const auto found = index.find(entry->work);
-            if (found == index.end()) continue;
-            net.successor.push_back(found->second);
-            net.lag.push_back(static_cast<int32_t>(std::lround(entry->lag.days)));
-        }
-        net.firstSuccessor.push_back(static_cast<int32_t>(net.successor.size()));
-    }
-    return net;
-}
-
-int32_t BarePass(const BareNetwork& net, BareDates& d) {
-    const size_t n = net.duration.size();
-    d.earlyStart.assign(n, 0);
-    d.earlyFinish.resize(n);
-    d.lateStart.resize(n);
-    d.lateFinish.resize(n);
-    int32_t finish = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const int32_t end = d.earlyStart[i] + net.duration[i];
-        d.earlyFinish[i] = end;
-        finish = std::max(finish, end);
-        for (int32_t s = net.firstSuccessor[i]; s < net.firstSuccessor[i + 1]; ++s) {
-            int32_t& start = d.earlyStart[net.successor[s]];
-            start = std::max(start, end + net.lag[s]);
-        }
-    }
-    for (size_t i = n; i-- > 0;) {
-        int32_t late = finish;
-        for (int32_t s = net.firstSuccessor[i]; s < net.firstSuccessor[i + 1]; ++s)
-            late = std::min(late, d.lateStart[net.successor[s]] - net.lag[s]);
-        d.lateFinish[i] = late;
-        d.lateStart[i] = late - net.duration[i];
-    }
-    return finish;
-}
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// CPU seconds of one bare pass, averaged over a tenth of a second of passes: CPU time, like
-// the benchmark's own, so that a loaded machine skews both alike.
-double BarePassSeconds(const BareNetwork& net) {
-    BareDates dates;
-    BarePass(net, dates);
-    const double start = ThreadCpuSeconds();
-    double now = start;
-    int passes = 0;
-    do {
-        benchmark::DoNotOptimize(BarePass(net, dates));
-        ++passes;
-        now = ThreadCpuSeconds();
-    } while (now - start < 0.1);
-    return (now - start) / passes;
-}
-
-// The CPU time of the measured steps over that of one bare pass.
-void ReportAgainstBare(benchmark::State& state, CMainProject& plan, double measuredSeconds) {
-    const double perStep = measuredSeconds / static_cast<double>(state.iterations());
-    state.counters["x_bare"] = perStep / BarePassSeconds(BareOf(plan));
-    state.counters["works"] = static_cast<double>(plan.workMap.size());
-}
-
-// Sums the thread's CPU time of the measured steps, the time the benchmark reports as CPU.
-class CpuStopwatch {
-public:
-    void Start() { started_ = ThreadCpuSeconds(); }
-    void Stop() { total_ += ThreadCpuSeconds() - started_; }
-    double Total() const { return total_; }
-
-private:
-    double started_ = 0, total_ = 0;
-};
-
 // What ran during the measured edits, per edit: one commit, one calculation, one display
 // network and one view refresh each.
 class PipelineTally {
@@ -299,7 +172,7 @@ void MeasureEdit(benchmark::State& state, const std::function<void(CMainProject&
     }
     CMainProject& plan = document.Plan();
     PipelineTally tally(document);
-    CpuStopwatch watch;
+    CCpuStopwatch watch;
     int k = 0;
     for (auto _ : state) {
         if (prepare) {
@@ -366,7 +239,7 @@ void MeasureUndoRedo(benchmark::State& state, bool undo) {
     if (!undo) doc.Undo();
     const uint64_t viewsBefore = document.ViewUpdates();
     bool ok = true;
-    CpuStopwatch watch;
+    CCpuStopwatch watch;
     for (auto _ : state) {
         watch.Start();
         ok = (undo ? doc.Undo() : doc.Redo()) && ok;
@@ -436,8 +309,8 @@ void BM_BarePass(benchmark::State& state) {
         state.SkipWithError(read.error.c_str());
         return;
     }
-    const BareNetwork net = BareOf(*read.project);
-    BareDates dates;
+    const CBareNetwork net = BareNetworkOf(*read.project);
+    CBareDates dates;
     for (auto _ : state) benchmark::DoNotOptimize(BarePass(net, dates));
     state.counters["relations"] = static_cast<double>(net.successor.size());
 }
