@@ -1,16 +1,15 @@
-// Writing and reading a 10,000-work plan in the plan file format, with its settings.
+// Writing and reading a 10,000-work plan in the plan file format, with its settings: the
+// random network of the plan generator (one to three predecessors among the 50 works before
+// each, some typed and lagged relations).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include "GeneratedProject.h"
+
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
-#include <tuple>
 
-#include "document/Plan.h"
 #include "document/PlanFile.h"
-#include "model/BulkWorks.h"
 #include "model/MainProject.h"
 
 using namespace tarnevo;
@@ -19,44 +18,14 @@ namespace {
 
 constexpr int kWorks = 10000;
 
-std::unique_ptr<CMainProject> MakePlan() {
-    auto plan = std::make_unique<CPlan>();
-    plan->InitNewProject(CDateTime::FromCivil(2026, 3, 2));
-    plan->planInfo.projectName = "办公楼工程";
-    std::mt19937 rng(11);
-    CBulkWorks bulk;
-    for (int i = 1; i <= kWorks; ++i) {
-        std::unique_ptr<CWork> work = plan->CreateWork();
-        work->code = std::to_string(i);
-        work->info.name = "工作" + work->code;
-        bulk.works.push_back(std::move(work));
-        const int predecessors = i == 1 ? 0 : std::uniform_int_distribution<int>(1, 3)(rng);
-        for (int k = 0; k < predecessors; ++k) {
-            const int p = std::uniform_int_distribution<int>(std::max(1, i - 50), i - 1)(rng);
-            bulk.relations.push_back({std::to_string(p), std::to_string(i), 0, CSpan(0)});
-        }
-    }
-    // Duplicate pairs are refused by the bulk insertion; keep the first of each.
-    std::sort(bulk.relations.begin(), bulk.relations.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.predecessor, a.successor) < std::tie(b.predecessor, b.successor);
-    });
-    bulk.relations.erase(std::unique(bulk.relations.begin(), bulk.relations.end(),
-                                     [](const auto& a, const auto& b) {
-                                         return a.predecessor == b.predecessor &&
-                                                a.successor == b.successor;
-                                     }),
-                         bulk.relations.end());
-    plan->InsertInBulk(bulk);
-    return plan;
-}
-
-CMainProject& SharedPlan() {
-    static std::unique_ptr<CMainProject> plan = MakePlan();
-    return *plan;
+std::unique_ptr<CPlan> ReadPlan(benchmark::State& state) {
+    return bench::ReadGeneratedPlan({.works = kWorks, .shape = bench::EPlanShape::Random}, state);
 }
 
 void BM_WritePlan(benchmark::State& state) {
-    CMainProject& plan = SharedPlan();
+    const std::unique_ptr<CPlan> read = ReadPlan(state);
+    if (!read) return;
+    CMainProject& plan = *read;
     const CPlanFile file;
     size_t bytes = 0;
     for (auto _ : state) {
@@ -71,9 +40,11 @@ void BM_WritePlan(benchmark::State& state) {
 BENCHMARK(BM_WritePlan)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPlan(benchmark::State& state) {
+    const std::unique_ptr<CPlan> plan = ReadPlan(state);
+    if (!plan) return;
     const CPlanFile file;
     std::ostringstream out;
-    file.Write(out, SharedPlan(), tarnevo::EEditState::Select);
+    file.Write(out, *plan, tarnevo::EEditState::Select);
     const std::string bytes = out.str();
     for (auto _ : state) {
         std::istringstream in(bytes);

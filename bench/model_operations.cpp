@@ -1,6 +1,8 @@
-// The model's editing operations on a generated plan of 10,000 works, each with one to three
-// predecessors among the 50 works before it.
+// The model's editing operations on the random plans of the plan generator (10,000 works, each
+// with one to three predecessors among the 50 works before it).
 #include <benchmark/benchmark.h>
+
+#include "GeneratedProject.h"
 
 #include <memory>
 #include <random>
@@ -17,19 +19,22 @@ namespace {
 constexpr int kWorks = 10000;
 constexpr int kWindow = 50;
 
-void BuildPlan(CMainProject& plan, int count) {
-    std::mt19937 rng(7);
-    for (int i = 1; i <= count; ++i) {
+// Null when it could not be read.
+std::unique_ptr<CPlan> ReadPlan(benchmark::State& state, int works) {
+    return bench::ReadGeneratedPlan({.works = works, .shape = bench::EPlanShape::Random}, state);
+}
+
+// The works of `source` inserted into `plan` one by one, in their order, each naming its
+// predecessors.
+void BuildPlan(CMainProject& plan, const CMainProject& source) {
+    for (const CWork* from : source.works) {
         auto work = plan.CreateWork();
-        if (i > 1) {
-            const int predecessors = std::uniform_int_distribution<int>(1, 3)(rng);
-            const int lowest = std::max(1, i - kWindow);
-            for (int k = 0; k < predecessors; ++k) {
-                const int p = std::uniform_int_distribution<int>(lowest, i - 1)(rng);
-                work->predecessors.push_back(std::make_unique<CPreRelat>(
-                    nullptr, std::to_string(p), RelationType::FS, CSpan()));
-            }
-        }
+        work->code = from->code;
+        work->info = from->info;
+        work->timeInfo = from->timeInfo;
+        for (const auto& entry : from->predecessors)
+            work->predecessors.push_back(
+                std::make_unique<CPreRelat>(nullptr, entry->code, entry->relationType, entry->lag));
         plan.InsertWork(work);
     }
 }
@@ -46,26 +51,23 @@ std::pair<std::string, std::string> LocalPair(CMainProject& plan, std::mt19937& 
     }
 }
 
-CMainProject& SharedPlan() {
-    static std::unique_ptr<CMainProject> plan = [] {
-        auto p = std::make_unique<CPlan>();
-        BuildPlan(*p, kWorks);
-        return p;
-    }();
-    return *plan;
-}
-
 void BM_BuildPlan(benchmark::State& state) {
+    const std::unique_ptr<CPlan> source = ReadPlan(state, static_cast<int>(state.range(0)));
+    if (!source) return;
     for (auto _ : state) {
         CPlan plan;
-        BuildPlan(plan, static_cast<int>(state.range(0)));
+        BuildPlan(plan, *source);
+        if (plan.workMap.size() != source->workMap.size())
+            state.SkipWithError("a work was refused");
         benchmark::DoNotOptimize(plan.works.data());
     }
 }
 BENCHMARK(BM_BuildPlan)->Arg(1000)->Arg(kWorks)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_AddThenDeleteRelation(benchmark::State& state) {
-    CMainProject& plan = SharedPlan();
+    const std::unique_ptr<CPlan> read = ReadPlan(state, kWorks);
+    if (!read) return;
+    CMainProject& plan = *read;
     std::mt19937 rng(11);
     for (auto _ : state) {
         auto [a, b] = LocalPair(plan, rng);
@@ -76,7 +78,9 @@ void BM_AddThenDeleteRelation(benchmark::State& state) {
 BENCHMARK(BM_AddThenDeleteRelation)->Unit(benchmark::kMicrosecond);
 
 void BM_ValidateLocalRelation(benchmark::State& state) {
-    CMainProject& plan = SharedPlan();
+    const std::unique_ptr<CPlan> read = ReadPlan(state, kWorks);
+    if (!read) return;
+    CMainProject& plan = *read;
     std::mt19937 rng(13);
     const bool backwards = state.range(0) != 0;
     for (auto _ : state) {
@@ -91,16 +95,37 @@ void BM_ValidateLocalRelation(benchmark::State& state) {
 BENCHMARK(BM_ValidateLocalRelation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_SortWorks(benchmark::State& state) {
-    CMainProject& plan = SharedPlan();
+    const std::unique_ptr<CPlan> read = ReadPlan(state, kWorks);
+    if (!read) return;
+    CMainProject& plan = *read;
     for (auto _ : state) benchmark::DoNotOptimize(plan.SortWorks());
 }
 BENCHMARK(BM_SortWorks)->Unit(benchmark::kMicrosecond);
 
+// Once a plan has handed out a code past its last work.
 void BM_CreateWork(benchmark::State& state) {
-    CMainProject& plan = SharedPlan();
+    const std::unique_ptr<CPlan> read = ReadPlan(state, kWorks);
+    if (!read) return;
+    CMainProject& plan = *read;
+    plan.CreateWork();
     for (auto _ : state) benchmark::DoNotOptimize(plan.CreateWork());
 }
 BENCHMARK(BM_CreateWork)->Unit(benchmark::kMicrosecond);
+
+// The first new work of a plan just read: the search for a free code starts at 1 again.
+void BM_FirstCreateWork(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CPlan> plan = ReadPlan(state, kWorks);
+        state.ResumeTiming();
+        if (!plan) break;
+        benchmark::DoNotOptimize(plan->CreateWork());
+        state.PauseTiming();
+        plan.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstCreateWork)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

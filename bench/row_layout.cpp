@@ -1,15 +1,15 @@
-// The row layout on generated plans: each work has up to three predecessors among the 50
-// works before it, a third of the relations typed with lags from -2 to 3 days, one work in
-// eight a milestone. Re-layout through the index (the command's path) and through the plain
-// scan it is held to; the counters give the checker's faults, the rows used and the least
-// number of rows any layout needs (the most work runs crossing one x).
+// The row layout on the random plans of the plan generator: each work has up to three
+// predecessors among the 50 works before it, a fifth of the relations typed and some lagged,
+// the lags into every other work leads, one work in eight a milestone. Re-layout through the
+// index (the command's path) and through the plain scan it is held to; the counters give the
+// checker's faults, the rows used and the least number of rows any layout needs (the most work
+// runs crossing one x).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include "GeneratedProject.h"
+
 #include <memory>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "arrow/rows/LayoutCheck.h"
 #include "arrow/rows/Relayout.h"
@@ -17,48 +17,21 @@
 #include "arrow/rows/RowScan.h"
 #include "arrow/rows/RowSeam.h"
 #include "document/Plan.h"
-#include "model/BulkWorks.h"
 #include "model/MainProject.h"
 
 using namespace tarnevo;
 
 namespace {
 
-constexpr int kWindow = 50;
-
-std::unique_ptr<CMainProject> MakePlan(int count) {
-    auto plan = std::make_unique<CPlan>();
-    plan->SetMainProject(plan.get());
-    plan->planInfo.startDate = CDateTime::FromCivil(2027, 1, 4);
-    std::mt19937 rng(7);
-    const auto pick = [&rng](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(rng);
-    };
-    CBulkWorks bulk;
-    for (int i = 1; i <= count; ++i) {
-        auto work = plan->CreateWork();
-        work->code = std::to_string(i);
-        work->timeInfo.plannedDuration = CSpan(pick(0, 7) == 0 ? 0 : pick(1, 10));
-        work->timeInfo.remainingDuration = work->timeInfo.plannedDuration;
-        bulk.works.push_back(std::move(work));
-        if (i == 1) continue;
-        std::vector<int> chosen;
-        for (int k = pick(1, 3); k > 0; --k) {
-            const int p = pick(std::max(1, i - kWindow), i - 1);
-            if (std::find(chosen.begin(), chosen.end(), p) != chosen.end()) continue;
-            chosen.push_back(p);
-            CBulkWorks::Relation relation;
-            relation.predecessor = std::to_string(p);
-            relation.successor = std::to_string(i);
-            if (pick(0, 2) == 0) {
-                relation.type = pick(0, 3);
-                relation.lag = CSpan(pick(-2, 3));
-            }
-            bulk.relations.push_back(relation);
-        }
-    }
-    plan->InsertInBulk(bulk);
-    plan->RefreshDerived();
+// Null when it could not be read.
+std::unique_ptr<CPlan> ReadPlan(benchmark::State& state) {
+    bench::CPlanRecipe recipe;
+    recipe.works = static_cast<int>(state.range(0));
+    recipe.shape = bench::EPlanShape::Random;
+    recipe.milestoneEvery = 8;
+    recipe.leads = true;
+    auto plan = bench::ReadGeneratedPlan(recipe, state);
+    if (plan) plan->RefreshDerived();
     return plan;
 }
 
@@ -71,7 +44,8 @@ void Report(benchmark::State& state, const CMainProject& plan) {
 }
 
 void BM_Relayout(benchmark::State& state) {
-    auto plan = MakePlan(static_cast<int>(state.range(0)));
+    const std::unique_ptr<CPlan> plan = ReadPlan(state);
+    if (!plan) return;
     for (auto _ : state) CRowSeam(*plan).Relayout();
     Report(state, *plan);
 }
@@ -80,7 +54,8 @@ BENCHMARK(BM_Relayout)->Arg(50)->Arg(200)->Arg(1000)->Arg(2000)->Arg(10000)
 
 // The same walk over plain scans: quadratic, hence the index.
 void BM_RelayoutScan(benchmark::State& state) {
-    auto plan = MakePlan(static_cast<int>(state.range(0)));
+    const std::unique_ptr<CPlan> plan = ReadPlan(state);
+    if (!plan) return;
     const int32_t layerDistance = CRowLayout::LayerDistance(*plan);
     for (auto _ : state) {
         CRelayout::ResetRows(*plan);
@@ -93,7 +68,8 @@ BENCHMARK(BM_RelayoutScan)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // Rows of every relation line at once, as after the settings are confirmed.
 void BM_PlaceRelationLines(benchmark::State& state) {
-    auto plan = MakePlan(static_cast<int>(state.range(0)));
+    const std::unique_ptr<CPlan> plan = ReadPlan(state);
+    if (!plan) return;
     CRowSeam(*plan).Relayout();
     for (auto _ : state) CRowSeam(*plan).PlaceRelationLines();
     Report(state, *plan);
