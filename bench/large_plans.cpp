@@ -12,7 +12,8 @@
 //                the first import adds at its peak.
 //   Relayout     the rows of the double-code diagram laid out afresh.
 //   RenderSvg    the logic diagram drawn to SVG as `tarnevo-cli render` does it, in process:
-//                the plan file is read from and the picture written to temporary files.
+//                the plan file is read from and the picture written to temporary files. A
+//                picture over the command's size limit is refused, and so is the row.
 //   CliInfo      the whole `tarnevo-cli info` on a 10k plan file, a process of its own: wall
 //                time; x_bare and cpu_ms from the process's own CPU time.
 //
@@ -207,7 +208,11 @@ void BM_RenderSvg(benchmark::State& state, EPlanShape shape) {
         watch.Start();
         const int result = command.Render(saved.Path(), "logic", picture.Path());
         watch.Stop();
-        if (result != CRenderCommand::kSuccess) state.SkipWithError(err.str().c_str());
+        if (result != CRenderCommand::kSuccess) {
+            std::string message = err.str();
+            while (!message.empty() && message.back() == '\n') message.pop_back();
+            state.SkipWithError(message.c_str());
+        }
     }
     std::error_code error;
     const auto bytes = std::filesystem::file_size(picture.Path(), error);
