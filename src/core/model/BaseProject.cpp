@@ -1,5 +1,8 @@
 #include "model/BaseProject.h"
 
+#include <climits>
+#include <limits>
+
 #include <algorithm>
 
 #include "base/DateFormat.h"
@@ -21,13 +24,13 @@ CWork* CBaseProject::FindWork(const std::string& code) const {
     return it == workMap.end() ? nullptr : it->second.get();
 }
 
-std::string CBaseProject::NextWorkCode(bool advance) {
+long long CBaseProject::SmallestFreeNumber(long long below) const {
     // Numeric codes lead the map in value order, so one walk finds the smallest number below
-    // `nextCode` that no work uses.
+    // `below` that no work uses.
     long long expected = 1;
     for (const auto& entry : workMap) {
         const std::string& code = entry.first;
-        if (expected >= nextCode || !CWorkCodeLess::IsNumber(code) || code.size() > 10) break;
+        if (expected >= below || !CWorkCodeLess::IsNumber(code) || code.size() > 10) break;
         if (code.size() > 1 && code.front() == '0') continue;  // "007" is not how 7 is written
         long long value = 0;
         for (char c : code) value = value * 10 + (c - '0');
@@ -36,11 +39,34 @@ std::string CBaseProject::NextWorkCode(bool advance) {
         else if (value > expected)
             break;
     }
-    if (expected < nextCode) return IntToText(expected);
-    std::string code = IntToText(nextCode);
+    return expected;
+}
+
+int32_t CBaseProject::CodeStep() const {
     // The step is never stored; a step below 1 would hand out the same code for ever.
-    if (advance) nextCode += planInfo.codeStep > 0 ? planInfo.codeStep : 1;
+    return planInfo.codeStep > 0 ? planInfo.codeStep : 1;
+}
+
+std::string CBaseProject::NextWorkCode(bool advance) {
+    if (const long long free = SmallestFreeNumber(nextCode); free < nextCode)
+        return IntToText(free);
+    std::string code = IntToText(nextCode);
+    if (advance) nextCode += CodeStep();
     return code;
+}
+
+std::string CBaseProject::NewWorkCode() {
+    // What calling NextWorkCode(true) until it names no work gives, in one walk: every number
+    // below the smallest free one is taken, so the calls step `nextCode` past it and hand it
+    // out. One call per taken number would cost the plan's size each, the square of it in all
+    // for the first new work of a plan just read.
+    const long long free = SmallestFreeNumber(std::numeric_limits<long long>::max());
+    if (nextCode <= free) {
+        const long long step = CodeStep();
+        const long long next = nextCode + ((free - nextCode) / step + 1) * step;
+        nextCode = static_cast<int32_t>(std::min<long long>(next, INT32_MAX));
+    }
+    return IntToText(free);
 }
 
 bool CBaseProject::SortWorks() {

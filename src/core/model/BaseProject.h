@@ -69,6 +69,9 @@ public:
     // ({"2", "1"}: work 1 inside sub-project 2); none when a step names no such work.
     CWork* FindByPath(const std::vector<std::string>& path);
     std::string NextWorkCode(bool advance);
+    // The code of a new work: NextWorkCode(true) repeated until it names no work, at the cost
+    // of one walk.
+    std::string NewWorkCode();
     // Rebuilds `works` so that every work follows its predecessors; false when there is a loop
     // (then `works` is incomplete). Sub-networks are sorted too.
     virtual bool SortWorks();
@@ -191,6 +194,9 @@ protected:
     std::optional<CNodeLinks> NodeLinks(int node) const;
 
 private:
+    // The smallest positive number below `below` that is no work's code (`below` when each is).
+    long long SmallestFreeNumber(long long below) const;
+    int32_t CodeStep() const;
     // Shared half of the insert commands: the dialog in add mode, then `insert` to apply.
     CWork* RunInsertCommand(std::unique_ptr<CWork> work,
                             const std::function<bool(std::unique_ptr<CWork>&)>& insert);

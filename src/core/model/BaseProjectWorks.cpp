@@ -31,11 +31,7 @@ CRelationEntry TwinOf(CWork& work, const CRelationEntry& entry) {
 std::unique_ptr<CWork> CBaseProject::CreateWork() {
     auto work = std::make_unique<CWork>();
     work->project = this;
-    std::string code;
-    do {
-        code = NextWorkCode(true);
-    } while (FindWork(code));
-    work->code = code;
+    work->code = NewWorkCode();
     CTimeInfo& time = work->timeInfo;
     time.earlyStart = planInfo.startDate.DateOnly();
     time.lateStart = time.earlyStart;

@@ -260,3 +260,52 @@ TEST_F(WorkEdit, ModifyWorkKeepsTheTextsWhenTheRelationEditIsRefused) {
 
 }  // namespace
 }  // namespace tarnevo::test
+
+namespace tarnevo::test {
+namespace {
+
+// A new work's code in one walk is what asking for the next code until it names no work
+// gives: the same code and the same counter afterwards, whatever the codes, counter and step.
+TEST(NewWorkCode, GivesWhatRepeatedNextCodesGive) {
+    struct Case {
+        std::vector<std::string> codes;
+        int32_t nextCode;
+        int32_t step;
+    };
+    const Case cases[] = {
+        {{}, 1, 1},
+        {{"1", "2", "3"}, 1, 1},
+        {{"1", "2", "4"}, 1, 1},
+        {{"1", "2", "4"}, 4, 1},
+        {{"1", "2", "4"}, 9, 1},
+        {{"1", "2", "3", "4", "5", "6", "7"}, 2, 3},
+        {{"1", "2", "3", "4", "5", "6"}, 1, 3},
+        {{"2", "3"}, 1, 2},
+        {{"007", "1", "A", "B2"}, 1, 1},
+        {{"1", "12345678901"}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.codes) + " next " + std::to_string(c.nextCode) +
+                     " step " + std::to_string(c.step));
+        CPlan fast;
+        CPlan slow;
+        for (CPlan* plan : {&fast, &slow}) {
+            for (const std::string& code : c.codes) {
+                auto work = std::make_unique<CWork>();
+                work->code = code;
+                plan->workMap.emplace(code, std::move(work));
+            }
+            plan->nextCode = c.nextCode;
+            plan->planInfo.codeStep = c.step;
+        }
+        std::string expected;
+        do {
+            expected = slow.NextWorkCode(true);
+        } while (slow.FindWork(expected));
+        EXPECT_EQ(fast.NewWorkCode(), expected);
+        EXPECT_EQ(fast.nextCode, slow.nextCode);
+    }
+}
+
+}  // namespace
+}  // namespace tarnevo::test
