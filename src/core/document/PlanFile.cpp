@@ -107,6 +107,7 @@ bool CPlanFile::ReadInto(std::istream& in, uint64_t length, CMainProject& projec
     try {
         CByteReader reader(in, length);
         CArchive ar(reader, registry_);
+        if (ownForm) ar.TakeValuesAsStored();
         int32_t version = 0;
         ar.Version(version, {kDocumentVersion}, "文档");
         ar.RawEnum(result.editState);

@@ -207,6 +207,22 @@ TEST(UndoTest, StepsAreNamedAfterTheirActionAndANewEditDropsTheRedo) {
     EXPECT_FALSE(f.doc.Redo());
 }
 
+// A lag that carries dates past the end of the date range is not refused yet; undo must still
+// give such a plan back exactly, though a file holding those dates would read them as blank.
+TEST(UndoTest, DatesPastTheDateRangeComeBackExactly) {
+    UndoFixture f;
+    for (int i = 0; i < 3; ++i) {
+        auto work = f.Plan().CreateWork();
+        ASSERT_TRUE(f.Plan().InsertWork(work));
+    }
+    ASSERT_TRUE(f.Plan().AddRelation("1", "2", 0, CSpan(3'500'000.0)));
+    ASSERT_GT(f.Plan().FindWork("2")->timeInfo.earlyStart.value, CDateTime::kMaxValue);
+    const std::string far = f.Bytes();
+    ASSERT_TRUE(f.Plan().AddRelation("2", "3", 0, CSpan()));
+    ASSERT_TRUE(f.doc.Undo());
+    EXPECT_TRUE(f.Bytes() == far);
+}
+
 TEST(UndoTest, AChangeTheHistoryDoesNotHoldKeepsThePlanModified) {
     UndoFixture f;
     for (int i = 0; i < 2; ++i) {

@@ -147,7 +147,8 @@ void CArchive::DateTime(CDateTime& v) {
     int32_t status = static_cast<int32_t>(v.status);
     Int32(status);
     Double(v.value);
-    if (IsStoring()) return;
+    v.status = static_cast<EDateStatus>(status);
+    if (IsStoring() || !holdsValues_) return;
     v.status = HeldStatus(status);
     // Not a number or beyond the years 100–9999: no date, as a blank date field stores it.
     if (!(v.value >= CDateTime::kMinValue && v.value <= CDateTime::kMaxValue))
@@ -158,7 +159,8 @@ void CArchive::Span(CSpan& v) {
     int32_t status = static_cast<int32_t>(v.status);
     Int32(status);
     Double(v.days);
-    if (IsStoring()) return;
+    v.status = static_cast<EDateStatus>(status);
+    if (IsStoring() || !holdsValues_) return;
     v.status = HeldStatus(status);
     // No span is longer than the whole range of dates.
     constexpr double kLongest = CDateTime::kMaxValue - CDateTime::kMinValue;

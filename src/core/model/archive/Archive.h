@@ -41,6 +41,9 @@ public:
 
     bool IsStoring() const { return writer_ != nullptr; }
     bool IsLoading() const { return reader_ != nullptr; }
+    // Reading a file holds dates and spans to their ranges; reading back a form this program
+    // wrote (an undo step) takes them as they are, so that it gives back the very plan.
+    void TakeValuesAsStored() { holdsValues_ = false; }
     uint64_t Position() const;
 
     // The primitives are inline: a plan form is hundreds of thousands of them.
@@ -142,6 +145,7 @@ private:
     int depth_ = 0;
     CGbkCodec codec_;  // one pair of converters for all the texts of a file
     size_t replacedTexts_ = 0;
+    bool holdsValues_ = true;
     std::vector<std::unique_ptr<CObject>> discarded_;
 };
 
