@@ -110,4 +110,16 @@ inline void ReportAgainstBare(benchmark::State& state, const CMainProject& plan,
     state.counters["works"] = static_cast<double>(plan.workMap.size());
 }
 
+// Times every iteration's Recalculate of `plan` on the CPU clock; its total in seconds.
+inline double TimedRecalculations(benchmark::State& state, CMainProject& plan) {
+    CCpuStopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        plan.Recalculate();
+        watch.Stop();
+        benchmark::DoNotOptimize(plan.planInfo.finishDate);
+    }
+    return watch.Total();
+}
+
 }  // namespace tarnevo::bench

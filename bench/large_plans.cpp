@@ -95,14 +95,7 @@ void BM_BarePass(benchmark::State& state, EPlanShape shape) {
 void BM_Recalculate(benchmark::State& state, EPlanShape shape) {
     const std::unique_ptr<CPlan> plan = ReadGeneratedPlan(Recipe(state, shape), state);
     if (!plan) return;
-    CCpuStopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
-        plan->Recalculate();
-        watch.Stop();
-        benchmark::DoNotOptimize(plan->planInfo.finishDate);
-    }
-    ReportAgainstBare(state, *plan, watch.Total());
+    ReportAgainstBare(state, *plan, TimedRecalculations(state, *plan));
 }
 
 void BM_WritePln(benchmark::State& state, EPlanShape shape) {

@@ -48,17 +48,11 @@ void BM_Recalculate(benchmark::State& state) {
         plan->Recalculate();
         state.counters["recalc_extra_peak_MB"] = peak.ExtraMegabytes();
     }
-    CCpuStopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
-        plan->Recalculate();
-        watch.Stop();
-        benchmark::DoNotOptimize(plan->planInfo.finishDate);
-    }
+    const double seconds = TimedRecalculations(state, *plan);
     state.counters["finish_years"] =
         (plan->planInfo.finishDate - plan->planInfo.startDate).days / 365.25;
     state.SetLabel(plan->planInfo.timeUnit == ETimeUnit::Day ? "day units" : "hour units");
-    ReportAgainstBare(state, *plan, watch.Total());
+    ReportAgainstBare(state, *plan, seconds);
 }
 BENCHMARK(BM_Recalculate)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
