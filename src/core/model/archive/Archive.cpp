@@ -147,9 +147,9 @@ void CArchive::DateTime(CDateTime& v) {
     int32_t status = static_cast<int32_t>(v.status);
     Int32(status);
     Double(v.value);
-    v.status = static_cast<EDateStatus>(status);
-    if (IsStoring() || !holdsValues_) return;
-    v.status = HeldStatus(status);
+    if (IsStoring()) return;
+    v.status = holdsValues_ ? HeldStatus(status) : static_cast<EDateStatus>(status);
+    if (!holdsValues_) return;
     // Not a number or beyond the years 100–9999: no date, as a blank date field stores it.
     if (!(v.value >= CDateTime::kMinValue && v.value <= CDateTime::kMaxValue))
         v = CDateTime::NoDate();
@@ -159,9 +159,9 @@ void CArchive::Span(CSpan& v) {
     int32_t status = static_cast<int32_t>(v.status);
     Int32(status);
     Double(v.days);
-    v.status = static_cast<EDateStatus>(status);
-    if (IsStoring() || !holdsValues_) return;
-    v.status = HeldStatus(status);
+    if (IsStoring()) return;
+    v.status = holdsValues_ ? HeldStatus(status) : static_cast<EDateStatus>(status);
+    if (!holdsValues_) return;
     // No span is longer than the whole range of dates.
     constexpr double kLongest = CDateTime::kMaxValue - CDateTime::kMinValue;
     if (!(v.days >= -kLongest && v.days <= kLongest)) v = CSpan();
